@@ -24,6 +24,7 @@ ReportDocument build(Session& session, const ReportTemplate& document, const QVa
 {
     ReportDocument out;
     out.title = document.title;
+    out.pageSize = document.pageSize;   // A4 when nothing is shown
     int index = 0;
     for (const ReportSection& section : document.sections) {
         if (!shown(section, params))

@@ -423,3 +423,27 @@ TEST_F(Sections, SectionsAreCheckedWhenTheDocumentIsRead)
 }
 
 }
+
+namespace {
+
+// The daily settlement sheet's remark column ends at the page's right edge:
+// a long remark is cut there, at a whole character.
+TEST(BuiltInLayouts, TheSettlementSheetCutsLongRemarksAtTheColumnEdge)
+{
+    TestData data;
+    const QString remark = QStringLiteral("3월분 수련비 현금 납부 (형제 할인 10% 적용, 다음 달부터 카드 자동이체로 변경 예정)");
+    data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액, 적요) VALUES "
+                             "('2009-03-05', 1, '수련비', '김민준', 120000, 0, '%1')").arg(remark));
+    const ReportDocument document = ReportJob::build(
+        data.session(), {QStringLiteral("TfPri1020"), {}, {}, 0, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}});
+    const PageItem* cut = nullptr;
+    for (const PageItem& item : document.pages[0].items)
+        if (item.text.endsWith(QStringLiteral("…")))
+            cut = &item;
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(remark.startsWith(cut->text.chopped(1)));
+    EXPECT_LE(ReportText::width(cut->text, ReportText::font(*cut)), cut->rect.width() + 1e-6);
+    EXPECT_LE(cut->rect.right(), 195.0);   // inside the right margin of A4
+}
+
+}
