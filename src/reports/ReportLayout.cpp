@@ -164,10 +164,10 @@ private:
     {
         if (band.isEmpty())
             return;
-        double height = realize(band, content_.width(), row, scope);
+        double height = realize(band, row, scope);
         if (y_ + height > footerTop() + 1e-6 && y_ > bodyTop_ + 1e-6) {
             breakPage();
-            height = realize(band, content_.width(), row, scope);   // for its new page number
+            height = realize(band, row, scope);   // for its new page number
         }
         commit(content_.left(), height);
     }
@@ -176,12 +176,12 @@ private:
     {
         const double width = (content_.width() - t_.columnGap * (t_.columns - 1)) / t_.columns;
         pageRows_ << row;   // a running sum in the detail includes its own row
-        double height = realize(t_.detail, width, &row, &pageRows_);
+        double height = realize(t_.detail, &row, &pageRows_);
         if (column_ == 0 && y_ + height > footerTop() + 1e-6 && y_ > bodyTop_ + 1e-6) {
             pageRows_.removeLast();
             breakPage();
             pageRows_ << row;
-            height = realize(t_.detail, width, &row, &pageRows_);
+            height = realize(t_.detail, &row, &pageRows_);
         }
         const double left = content_.left() + column_ * (width + t_.columnGap);
         const double top = y_;
@@ -208,15 +208,15 @@ private:
     void place(const ReportBand& band, double left, double width, const QVariantHash* row,
                const QList<QVariantHash>* scope)
     {
-        commit(left, realize(band, width, row, scope));
+        Q_UNUSED(width);
+        commit(left, realize(band, row, scope));
     }
 
     // Lays the band's shown elements out into `band_`, relative to the
     // band's top-left corner, with texts fitted to their boxes; returns the
     // band's height once its growing texts have their room.
-    double realize(const ReportBand& band, double width, const QVariantHash* row, const QList<QVariantHash>* scope)
+    double realize(const ReportBand& band, const QVariantHash* row, const QList<QVariantHash>* scope)
     {
-        Q_UNUSED(width);
         band_.clear();
         QList<BandGrowth::Grown> grown;
         const ExpressionScope context{row, scope, &extra_};

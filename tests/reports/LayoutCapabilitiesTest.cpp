@@ -447,3 +447,49 @@ TEST(BuiltInLayouts, TheSettlementSheetCutsLongRemarksAtTheColumnEdge)
 }
 
 }
+
+namespace {
+
+// The sample document of three sections (tests/reports/data) stays valid:
+// details with a stretched photo, notes that grow, a comparison chart.
+TEST(SampleDocument, TheRecordBundleLaysOutItsThreeSectionsOnTheirOwnPages)
+{
+    TestData data;
+    QDir(data.folder()).mkpath(QStringLiteral("report"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENMAR_SOURCE_DIR "/tests/reports/data/record_bundle.rpt"),
+                            data.folder() + QStringLiteral("/report/record_bundle.rpt")));
+    data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 입관일) VALUES ('200903001', '김민준', '2009-03-05')"));
+    data.exec(QStringLiteral("INSERT INTO T_가족사항 (회원번호, 순번, 관계, 성명) VALUES ('200903001', 1, '부', '김철수')"));
+    data.exec(QStringLiteral("INSERT INTO T_생활기록 (회원번호, 순번, 기록일자, 생활기록) VALUES ('200903001', 1, '2009-03-11', '%1')")
+                  .arg(kLongNote));
+    data.exec(QStringLiteral("INSERT INTO Print (seqno, 회원번호, 회원명, 구분1, B01, D01, E01) "
+                             "VALUES (1, '200903001', '김민준', '윗몸일으키기', 42, 35.2, 38)"));
+    const ReportDocument document = ReportJob::build(
+        data.session(), {QStringLiteral("record_bundle.rpt"), {}, {}, 0,
+                         {{QStringLiteral("no"), QStringLiteral("200903001")}, {QStringLiteral("형식"), QStringLiteral("형식출력")},
+                          {QStringLiteral("출력일자"), QStringLiteral("2009-07-01")}}});
+    ASSERT_EQ(document.pages.size(), 3);
+    const QStringList titles{"신 상 명 세 서", "생 활 기 록 내 역", "체 력 측 정 비 교"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(document.pages[i].section, i);
+        EXPECT_EQ(document.pages[i].textsInReadingOrder().first(), titles[i]);
+        EXPECT_TRUE(document.pages[i].texts().contains(QStringLiteral("- %1 / 3 -").arg(i + 1)));
+        EXPECT_TRUE(document.pages[i].texts().contains(QStringLiteral("회원명 : 김민준")));
+    }
+    EXPECT_TRUE(document.pages[0].texts().contains(QStringLiteral("김철수")));
+    const QList<PageItem> photos = itemsOf(document.pages[0], PageItem::Kind::Image);
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].rect, QRectF(15.5, 39.5, 35, 44));   // stretched to its frame, inside the margins
+    EXPECT_GT(findText(document.pages[1], kLongNote)->rect.height(), 7.0);
+    int bars = 0, standing = 0;
+    for (const PageItem& box : itemsOf(document.pages[2], PageItem::Kind::Box)) {
+        if (box.fill == 0 || box.rect.width() < 5)
+            continue;   // frames and the legend's swatches
+        ++bars;
+        standing += box.rect.height() > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(bars, 6 * 3);    // six items, three series
+    EXPECT_EQ(standing, 3);    // only the first item has values
+}
+
+}
