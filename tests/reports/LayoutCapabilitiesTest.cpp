@@ -493,3 +493,44 @@ TEST(SampleDocument, TheRecordBundleLaysOutItsThreeSectionsOnTheirOwnPages)
 }
 
 }
+
+namespace {
+
+struct BrokenCase {
+    const char* json;
+    const char* mentions;
+};
+
+// A misspelt choice or an inconsistent chart stops the print and names the
+// key at fault, as every other template error does.
+TEST(LayoutOptions, MistakesInTheNewOptionsNameTheirKey)
+{
+    const BrokenCase cases[] = {
+        {R"J({ "detail": { "height": 5, "elements": [ { "text": "x", "at": [0, 0, 9, 5], "fit": "clip" } ] } })J", "clip"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "image": "a.bmp", "at": [0, 0, 9, 5], "scale": "crop" } ] } })J", "scale"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "text": "x", "at": [0, 0, 9, 5], "visible": true } ] } })J", "visible"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "chart": "pie", "at": [0, 0, 9, 5], "labels": ["a"],
+             "series": [ { "values": ["1"] } ] } ] } })J", "pie"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "chart": "bar", "at": [0, 0, 9, 5], "labels": ["a", "b"],
+             "series": [ { "values": ["1"] } ] } ] } })J", "values"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "chart": "bar", "at": [0, 0, 9, 5], "labels": ["a"], "labelField": "f",
+             "series": [ { "value": "1" } ] } ] } })J", "labelField"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "chart": "line", "at": [0, 0, 9, 5], "labelField": "f",
+             "series": [ { "values": ["1"] } ] } ] } })J", "value"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "chart": "bar", "at": [0, 0, 9, 5], "labels": ["a"] } ] } })J", "series"},
+        {R"J({ "detail": { "height": 5, "elements": [ { "chart": "bar", "at": [0, 0, 9, 5], "labels": ["a"],
+             "series": [ { "values": ["1"], "color": "파랑" } ] } ] } })J", "파랑"},
+        {R"J({ "sections": [ { "template": "a.rpt", "page": {} } ] })J", "page"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse(c.json);
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const ReportError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("test.rpt"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.mentions))) << error.message().toStdString();
+        }
+    }
+}
+
+}
