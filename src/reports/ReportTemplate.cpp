@@ -2,11 +2,11 @@
 
 #include "reports/ReportError.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QColor>
 #include <QJsonObject>
 #include <QPageSize>
 
@@ -108,14 +108,14 @@ public:
         const QJsonValue value = o.value(QLatin1String(key));
         if (value.isUndefined())
             return {};
+        if (!value.isArray())
+            fail(QStringLiteral("%1 의 %2 는 [ ] 로 묶은 목록이어야 합니다").arg(where, QLatin1String(key)));
         QStringList out;
         for (const QJsonValue& item : value.toArray()) {
             if (!item.isString())
                 fail(QStringLiteral("%1 의 %2 는 따옴표로 묶은 글자들의 목록이어야 합니다").arg(where, QLatin1String(key)));
             out << item.toString();
         }
-        if (!value.isArray())
-            fail(QStringLiteral("%1 의 %2 는 [ ] 로 묶은 목록이어야 합니다").arg(where, QLatin1String(key)));
         return out;
     }
 
