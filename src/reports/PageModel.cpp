@@ -27,3 +27,34 @@ QStringList ReportPage::textsInReadingOrder() const
         out << item.text;
     return out;
 }
+
+void ReportDocument::numberPages()
+{
+    QList<int> sectionFirst;
+    QList<int> sectionCount;
+    for (int i = 0; i < pages.size(); ++i) {
+        const int section = pages[i].section;
+        while (sectionFirst.size() <= section) {
+            sectionFirst << i;
+            sectionCount << 0;
+        }
+        ++sectionCount[section];
+    }
+    const QString total = QString::number(pages.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        const int section = pages[i].section;
+        for (PageItem& item : pages[i].items) {
+            if (item.kind != PageItem::Kind::Text)
+                continue;
+            const bool marked = std::any_of(item.text.cbegin(), item.text.cend(), [](QChar c) {
+                return c.unicode() >= PageMarks::kPage && c.unicode() <= PageMarks::kSectionPages;
+            });
+            if (!marked)
+                continue;
+            item.text.replace(QChar(PageMarks::kPage), QString::number(i + 1))
+                .replace(QChar(PageMarks::kPages), total)
+                .replace(QChar(PageMarks::kSectionPage), QString::number(i - sectionFirst[section] + 1))
+                .replace(QChar(PageMarks::kSectionPages), QString::number(sectionCount[section]));
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "reports/ReportError.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportLayout.h"
+#include "reports/ReportSections.h"
 #include "reports/ReportTemplate.h"
 
 #include <QFileInfo>
@@ -53,6 +54,8 @@ ReportDocument build(Session& session, const ReportRequest& request)
     ReportTemplate layout = loadTemplate(request.reportFileName);
     if (!request.windowTitle.isEmpty())
         layout.title = request.windowTitle;
+    if (!layout.sections.isEmpty())
+        return ReportSections::build(session, layout, request.params, loadTemplate);
     const ReportRows data = ReportData::fetch(session, layout, request.params);
     return ReportLayout::lay(layout, data.rows, data.extra);
 }

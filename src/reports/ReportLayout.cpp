@@ -2,7 +2,11 @@
 
 #include "common/DateText.h"
 #include "common/NumberFormat.h"
+#include "reports/BandGrowth.h"
+#include "reports/ChartLayout.h"
 #include "reports/Expression.h"
+#include "reports/ReportImage.h"
+#include "reports/ReportText.h"
 
 #include <QRegularExpression>
 
@@ -25,8 +29,6 @@ QString formatted(const QVariant& value, const QString& mask)
 }
 
 namespace {
-
-const QString kPagesMark = QStringLiteral("\x01pages\x01");
 
 class Layout {
 public:
@@ -68,7 +70,6 @@ public:
         flushColumns();
         placeBand(t_.summary, rows_.isEmpty() ? nullptr : &rows_.last(), &rows_);
         endPage();
-        resolvePageCount();
         return document_;
     }
 
@@ -106,8 +107,8 @@ private:
         double needed = t_.detail.height;
         for (int g = changed; g < t_.groups.size(); ++g)
             needed += t_.groups[g].header.height;
-        const double start = column_ == 0 ? y_ : y_ + t_.detail.height;
-        return start + needed <= footerTop() + 1e-6 || start <= pageBodyTop() + 1e-6;
+        const double start = column_ == 0 ? y_ : y_ + rowHeight_;
+        return start + needed <= footerTop() + 1e-6 || start <= bodyTop_ + 1e-6;
     }
 
     bool newPageAt(int changed) const
@@ -138,6 +139,7 @@ private:
             place(t_.titleBand, content_.left(), content_.width(), pending_, &rows_);
         place(t_.pageHeader, content_.left(), content_.width(), pending_, &rows_);
         place(t_.columnHeader, content_.left(), content_.width(), pending_, &rows_);
+        bodyTop_ = y_;
     }
 
     void endPage()
@@ -162,32 +164,36 @@ private:
     {
         if (band.isEmpty())
             return;
-        if (y_ + band.height > footerTop() + 1e-6 && y_ > pageBodyTop() + 1e-6)
+        double height = realize(band, row, scope);
+        if (y_ + height > footerTop() + 1e-6 && y_ > bodyTop_ + 1e-6) {
             breakPage();
-        place(band, content_.left(), content_.width(), row, scope);
-    }
-
-    double pageBodyTop() const
-    {
-        double top = content_.top() + t_.pageHeader.height + t_.columnHeader.height;
-        if (document_.pages.size() == 1)
-            top += t_.titleBand.height;
-        return top;
+            height = realize(band, row, scope);   // for its new page number
+        }
+        commit(content_.left(), height);
     }
 
     void placeDetail(const QVariantHash& row)
     {
-        if (column_ == 0 && y_ + t_.detail.height > footerTop() + 1e-6 && y_ > pageBodyTop() + 1e-6)
-            breakPage();
         const double width = (content_.width() - t_.columnGap * (t_.columns - 1)) / t_.columns;
+        pageRows_ << row;   // a running sum in the detail includes its own row
+        double height = realize(t_.detail, &row, &pageRows_);
+        if (column_ == 0 && y_ + height > footerTop() + 1e-6 && y_ > bodyTop_ + 1e-6) {
+            pageRows_.removeLast();
+            breakPage();
+            pageRows_ << row;
+            height = realize(t_.detail, &row, &pageRows_);
+        }
         const double left = content_.left() + column_ * (width + t_.columnGap);
         const double top = y_;
-        pageRows_ << row;   // a running sum in the detail includes its own row
-        place(t_.detail, left, width, &row, &pageRows_);
-        if (++column_ < t_.columns)
+        commit(left, height);
+        rowHeight_ = std::max(rowHeight_, height);
+        if (++column_ < t_.columns) {
             y_ = top;
-        else
+        } else {
             column_ = 0;
+            y_ = top + rowHeight_;
+            rowHeight_ = 0;
+        }
     }
 
     void flushColumns()
@@ -195,28 +201,83 @@ private:
         if (column_ == 0)
             return;
         column_ = 0;
-        y_ += t_.detail.height;
+        y_ += rowHeight_;
+        rowHeight_ = 0;
     }
 
     void place(const ReportBand& band, double left, double width, const QVariantHash* row,
                const QList<QVariantHash>* scope)
     {
         Q_UNUSED(width);
+        commit(left, realize(band, row, scope));
+    }
+
+    // Lays the band's shown elements out into `band_`, relative to the
+    // band's top-left corner, with texts fitted to their boxes; returns the
+    // band's height once its growing texts have their room.
+    double realize(const ReportBand& band, const QVariantHash* row, const QList<QVariantHash>* scope)
+    {
+        band_.clear();
+        QList<BandGrowth::Grown> grown;
         const ExpressionScope context{row, scope, &extra_};
         for (const ReportElement& element : band.elements) {
+            if (!element.visible.isEmpty() && !Expression::evaluate(element.visible, context).toBool())
+                continue;
             PageItem item;
-            item.rect = element.rect.translated(left, y_);
+            item.rect = element.rect;
             item.fontFamily = element.fontFamily.isEmpty() ? t_.fontFamily : element.fontFamily;
             item.fontSize = element.fontSize > 0 ? element.fontSize : t_.fontSize;
             item.bold = element.bold;
             item.align = element.align | Qt::AlignVCenter;
             item.wrap = element.wrap;
             item.lineWidth = element.lineWidth;
+            if (element.kind == ReportElement::Kind::Chart) {
+                band_ += ChartLayout::items(*element.chart, ChartLayout::collect(*element.chart, context, substituter()), item);
+                continue;
+            }
             if (!fill(item, element, context))
                 continue;
-            document_.pages.last().items << item;
+            if (item.kind == PageItem::Kind::Text && !item.text.isEmpty())
+                fitText(item, element, grown);
+            band_ << item;
         }
-        y_ += band.height;
+        return BandGrowth::apply(band_, grown, band.height);
+    }
+
+    void fitText(PageItem& item, const ReportElement& element, QList<BandGrowth::Grown>& grown) const
+    {
+        switch (element.fit) {
+        case ReportElement::Fit::Overflow:
+            return;
+        case ReportElement::Fit::Cut:
+            item.text = ReportText::cut(item);
+            return;
+        case ReportElement::Fit::Shrink:
+            item.fontSize = ReportText::shrunkSize(item);
+            return;
+        case ReportElement::Fit::Grow: {
+            const double extra = ReportText::grownHeight(item) - item.rect.height();
+            if (extra > 1e-6)
+                grown << BandGrowth::Grown{band_.size(), extra};
+            return;
+        }
+        }
+    }
+
+    void commit(double left, double height)
+    {
+        QList<PageItem>& items = document_.pages.last().items;
+        for (PageItem& item : band_) {
+            item.rect.translate(left, y_);
+            items << std::move(item);
+        }
+        band_.clear();
+        y_ += height;
+    }
+
+    std::function<QString(const QString&, const ExpressionScope&)> substituter() const
+    {
+        return [this](const QString& text, const ExpressionScope& context) { return substitute(text, context); };
     }
 
     bool fill(PageItem& item, const ReportElement& element, const ExpressionScope& context)
@@ -231,7 +292,10 @@ private:
         case ReportElement::Kind::Image:
             item.kind = PageItem::Kind::Image;
             item.text = substitute(element.source, context);
+            item.rect = ReportImage::placed(item.text, item.rect, element.scale);
             return !item.text.isEmpty();
+        case ReportElement::Kind::Chart:
+            return false;
         case ReportElement::Kind::Text:
             item.text = substitute(element.source, context);
             break;
@@ -262,22 +326,18 @@ private:
             out += text.mid(last, match.capturedStart() - last);
             const QString name = match.captured(1);
             if (name == QLatin1String("page"))
-                out += QString::number(document_.pages.size());
+                out += QChar(PageMarks::kPage);
             else if (name == QLatin1String("pages"))
-                out += kPagesMark;
+                out += QChar(PageMarks::kPages);
+            else if (name == QLatin1String("sectionPage"))
+                out += QChar(PageMarks::kSectionPage);
+            else if (name == QLatin1String("sectionPages"))
+                out += QChar(PageMarks::kSectionPages);
             else
                 out += Expression::field(name, context).toString();
             last = match.capturedEnd();
         }
         return out + text.mid(last);
-    }
-
-    void resolvePageCount()
-    {
-        const QString count = QString::number(document_.pages.size());
-        for (ReportPage& page : document_.pages)
-            for (PageItem& item : page.items)
-                item.text.replace(kPagesMark, count);
     }
 
     const ReportTemplate& t_;
@@ -287,15 +347,25 @@ private:
     ReportDocument document_;
     QList<QVariantHash> pageRows_;
     const QVariantHash* pending_ = nullptr;   // the row the next page starts with
+    QList<PageItem> band_;                     // the band being laid out
     double y_ = 0;
+    double bodyTop_ = 0;                       // below the page's headers
     int column_ = 0;
+    double rowHeight_ = 0;                     // the tallest detail of the row of columns
 };
 
 }
 
-ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
+ReportDocument layUnnumbered(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
 {
     return Layout(layout, rows, extra).run();
+}
+
+ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
+{
+    ReportDocument document = layUnnumbered(layout, rows, extra);
+    document.numberPages();
+    return document;
 }
 
 }

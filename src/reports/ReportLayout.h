@@ -15,6 +15,8 @@
 // lower case.
 namespace ReportLayout {
 ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra);
+// The same with the page-number marks left in, for a document of sections.
+ReportDocument layUnnumbered(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra);
 // A field's value as the element shows it, with its mask.
 QString formatted(const QVariant& value, const QString& mask);
 }

@@ -1,8 +1,8 @@
 #include "reports/ReportPainter.h"
 
-#include "common/ProgramFolder.h"
+#include "reports/ReportImage.h"
+#include "reports/ReportText.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,21 +15,16 @@ QRectF toDevice(const QRectF& mm, double dotsPerMm)
     return {mm.x() * dotsPerMm, mm.y() * dotsPerMm, mm.width() * dotsPerMm, mm.height() * dotsPerMm};
 }
 
-QString imagePath(const QString& path)
-{
-    return QFileInfo(path).isAbsolute() || path.startsWith(QLatin1Char(':')) ? path : ProgramFolder::file(path);
-}
-
 void paintItem(const PageItem& item, QPainter& painter, double dotsPerMm)
 {
     const QRectF rect = toDevice(item.rect, dotsPerMm);
     switch (item.kind) {
     case PageItem::Kind::Line:
     case PageItem::Kind::Box: {
-        QPen pen(Qt::black);
+        QPen pen(QColor::fromRgba(item.color));
         pen.setWidthF(std::max(0.5, item.lineWidth * dotsPerMm));
         painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+        painter.setBrush(item.fill ? QBrush(QColor::fromRgba(item.fill)) : QBrush(Qt::NoBrush));
         if (item.kind == PageItem::Kind::Line)
             painter.drawLine(rect.topLeft(), rect.bottomRight());
         else
@@ -37,19 +32,15 @@ void paintItem(const PageItem& item, QPainter& painter, double dotsPerMm)
         return;
     }
     case PageItem::Kind::Image: {
-        const QImage image(imagePath(item.text));
-        if (image.isNull())
-            return;
-        const QSizeF fitted = image.size().scaled(rect.size().toSize(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(rect.topLeft(), fitted), image);
+        // The layout has placed it: stretched to its box or fitted.
+        const QImage image(ReportImage::path(item.text));
+        if (!image.isNull())
+            painter.drawImage(rect, image);
         return;
     }
     case PageItem::Kind::Text: {
-        QFont font(item.fontFamily);
-        font.setPointSizeF(item.fontSize);
-        font.setBold(item.bold);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setFont(ReportText::font(item));
+        painter.setPen(QColor::fromRgba(item.color));
         painter.drawText(rect, item.align | (item.wrap ? Qt::TextWordWrap : 0), item.text);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "reports/ReportError.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -85,6 +86,80 @@ public:
         return horizontal;
     }
 
+    // One of `choices`, or the first when the key is absent.
+    int choice(const QJsonObject& o, const char* key, std::initializer_list<const char*> choices,
+               const QString& where) const
+    {
+        const QString value = text(o, key, where, QLatin1String(*choices.begin()));
+        int index = 0;
+        QStringList names;
+        for (const char* c : choices) {
+            if (value == QLatin1String(c))
+                return index;
+            names << QLatin1String(c);
+            ++index;
+        }
+        fail(QStringLiteral("%1 의 %2 '%3' 은(는) %4 중 하나여야 합니다")
+                 .arg(where, QLatin1String(key), value, names.join(QStringLiteral(", "))));
+    }
+
+    QStringList texts(const QJsonObject& o, const char* key, const QString& where) const
+    {
+        const QJsonValue value = o.value(QLatin1String(key));
+        if (value.isUndefined())
+            return {};
+        if (!value.isArray())
+            fail(QStringLiteral("%1 의 %2 는 [ ] 로 묶은 목록이어야 합니다").arg(where, QLatin1String(key)));
+        QStringList out;
+        for (const QJsonValue& item : value.toArray()) {
+            if (!item.isString())
+                fail(QStringLiteral("%1 의 %2 는 따옴표로 묶은 글자들의 목록이어야 합니다").arg(where, QLatin1String(key)));
+            out << item.toString();
+        }
+        return out;
+    }
+
+    unsigned color(const QJsonObject& o, const QString& where) const
+    {
+        const QString name = text(o, "color", where);
+        if (name.isEmpty())
+            return 0;
+        const QColor c = QColor::fromString(name);
+        if (!c.isValid())
+            fail(QStringLiteral("%1 의 색 '%2' 을(를) 알 수 없습니다 (예: \"#1f77b4\", \"red\")").arg(where, name));
+        return c.rgba();
+    }
+
+    std::shared_ptr<const ReportChart> chart(const QJsonObject& o, const QString& where) const
+    {
+        auto c = std::make_shared<ReportChart>();
+        c->style = choice(o, "chart", {"bar", "line"}, where) == 0 ? ReportChart::Style::Bar : ReportChart::Style::Line;
+        c->labels = texts(o, "labels", where);
+        c->labelField = text(o, "labelField", where);
+        c->minimum = number(o, "min", 0, where);
+        c->maximum = number(o, "max", 0, where);
+        c->legend = !o.contains(QStringLiteral("legend")) || flag(o, "legend", where);
+        c->valueLabels = flag(o, "valueLabels", where);
+        c->mask = text(o, "mask", where);
+        if (c->labels.isEmpty() == c->labelField.isEmpty())
+            fail(where + QStringLiteral(" 의 그래프에는 labels(항목 이름 목록)와 labelField(행마다 한 항목) 중 하나만 있어야 합니다"));
+        const QJsonArray series = o.value(QStringLiteral("series")).toArray();
+        if (series.isEmpty())
+            fail(where + QStringLiteral(" 의 그래프에 series 가 없습니다"));
+        for (int i = 0; i < series.size(); ++i) {
+            const QJsonObject so = series[i].toObject();
+            const QString at = QStringLiteral("%1 의 series[%2]").arg(where).arg(i + 1);
+            checkKeys(so, {"name", "values", "value", "color"}, at);
+            ReportChart::Series s{text(so, "name", at), texts(so, "values", at), text(so, "value", at), color(so, at)};
+            if (c->labelField.isEmpty() && s.values.size() != c->labels.size())
+                fail(at + QStringLiteral(" 의 values 는 labels 와 같은 수여야 합니다"));
+            if (!c->labelField.isEmpty() && s.value.isEmpty())
+                fail(at + QStringLiteral(" 에 행마다 계산할 value 가 없습니다"));
+            c->series << s;
+        }
+        return c;
+    }
+
     ReportElement element(const QJsonObject& o, const QString& where) const
     {
         ReportElement e;
@@ -94,7 +169,8 @@ public:
         };
         const KindKey kinds[] = {{"text", ReportElement::Kind::Text},       {"field", ReportElement::Kind::Field},
                                  {"expr", ReportElement::Kind::Expression}, {"line", ReportElement::Kind::Line},
-                                 {"box", ReportElement::Kind::Box},         {"image", ReportElement::Kind::Image}};
+                                 {"box", ReportElement::Kind::Box},         {"image", ReportElement::Kind::Image},
+                                 {"chart", ReportElement::Kind::Chart}};
         bool found = false;
         for (const KindKey& k : kinds) {
             if (!o.contains(QLatin1String(k.key)))
@@ -106,6 +182,9 @@ public:
                 e.rect = QRectF(QPointF(r.x(), r.y()), QPointF(r.width(), r.height()));
             } else if (k.kind == ReportElement::Kind::Box) {
                 e.rect = rect(o.value(QLatin1String(k.key)), where);
+            } else if (k.kind == ReportElement::Kind::Chart) {
+                e.chart = chart(o, where);
+                e.rect = rect(o.value(QStringLiteral("at")), where);
             } else {
                 e.source = o.value(QLatin1String(k.key)).toString();
                 e.rect = rect(o.value(QStringLiteral("at")), where);
@@ -113,9 +192,10 @@ public:
             break;
         }
         if (!found)
-            fail(where + QStringLiteral(" 에 text, field, expr, line, box, image 중 하나가 없습니다"));
-        checkKeys(o, {"text", "field", "expr", "line", "box", "image", "at", "mask", "prefix", "suffix", "font", "size",
-                      "bold", "align", "wrap", "suppressIfEmpty", "width"},
+            fail(where + QStringLiteral(" 에 text, field, expr, line, box, image, chart 중 하나가 없습니다"));
+        checkKeys(o, {"text", "field", "expr", "line", "box", "image", "chart", "at", "mask", "prefix", "suffix", "font",
+                      "size", "bold", "align", "wrap", "suppressIfEmpty", "width", "visible", "fit", "scale", "labels",
+                      "labelField", "series", "min", "max", "legend", "valueLabels"},
                   where);
         e.mask = text(o, "mask", where);
         e.prefix = text(o, "prefix", where);
@@ -127,6 +207,11 @@ public:
         e.wrap = flag(o, "wrap", where);
         e.suppressIfEmpty = flag(o, "suppressIfEmpty", where);
         e.lineWidth = number(o, "width", 0.2, where);
+        e.visible = text(o, "visible", where);
+        e.fit = ReportElement::Fit(choice(o, "fit", {"overflow", "cut", "shrink", "grow"}, where));
+        e.wrap = e.wrap || e.fit == ReportElement::Fit::Grow;
+        e.scale = choice(o, "scale", {"fit", "stretch"}, where) == 0 ? ReportElement::ImageScale::Fit
+                                                                    : ReportElement::ImageScale::Stretch;
         return e;
     }
 
@@ -185,22 +270,55 @@ QRectF ReportTemplate::contentRect() const
     return QRectF(QPointF(0, 0), pageSize).marginsRemoved(margins);
 }
 
-ReportTemplate ReportTemplate::parse(const QByteArray& text, const QString& fileName)
+namespace {
+
+ReportTemplate fromObject(const Parser& parser, const QJsonObject& o, bool sectionsAllowed);
+
+ReportSection section(const Parser& parser, const QJsonValue& value, int index)
 {
-    Parser parser(fileName);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        parser.fail(QStringLiteral("%1 (위치 %2)").arg(error.errorString()).arg(error.offset));
-    if (!document.isObject())
-        parser.fail(QStringLiteral("양식 전체가 { } 로 묶여 있어야 합니다"));
-    const QJsonObject o = document.object();
+    const QString where = QStringLiteral("sections[%1]").arg(index + 1);
+    ReportSection s;
+    if (value.isString()) {
+        s.name = value.toString();
+        return s;
+    }
+    if (!value.isObject())
+        parser.fail(where + QStringLiteral(" 은(는) 양식 이름이나 { } 로 묶은 양식이어야 합니다"));
+    QJsonObject o = value.toObject();
+    s.visible = parser.text(o, "visible", where);
+    o.remove(QStringLiteral("visible"));
+    if (o.contains(QStringLiteral("template"))) {
+        parser.checkKeys(o, {"template"}, where);
+        s.name = parser.text(o, "template", where);
+    } else {
+        s.layout = std::make_shared<const ReportTemplate>(fromObject(parser, o, false));
+    }
+    return s;
+}
+
+ReportTemplate fromObject(const Parser& parser, const QJsonObject& o, bool sectionsAllowed)
+{
     parser.checkKeys(o, {"title", "page", "font", "data", "titleBand", "pageHeader", "columnHeader", "groups", "detail",
-                         "summary", "pageFooter"},
+                         "summary", "pageFooter", "sections"},
                      QStringLiteral("양식"));
 
     ReportTemplate t;
     t.title = parser.text(o, "title", QStringLiteral("양식"));
+    if (o.contains(QStringLiteral("sections"))) {
+        if (!sectionsAllowed)
+            parser.fail(QStringLiteral("sections 안의 양식에는 다시 sections 를 둘 수 없습니다"));
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!it.key().startsWith(QLatin1Char('_')) && it.key() != QLatin1String("title") &&
+                it.key() != QLatin1String("sections"))
+                parser.fail(QStringLiteral("sections 가 있는 양식에는 title 밖의 키 '%1' 을(를) 둘 수 없습니다. 각 부분의 양식에 쓰십시오")
+                                .arg(it.key()));
+        const QJsonArray sections = o.value(QStringLiteral("sections")).toArray();
+        for (int i = 0; i < sections.size(); ++i)
+            t.sections << section(parser, sections[i], i);
+        if (t.sections.isEmpty())
+            parser.fail(QStringLiteral("sections 가 비어 있습니다"));
+        return t;
+    }
     parser.page(o.value(QStringLiteral("page")).toObject(), t);
     const QJsonObject font = o.value(QStringLiteral("font")).toObject();
     parser.checkKeys(font, {"family", "size"}, QStringLiteral("font"));
@@ -246,6 +364,20 @@ ReportTemplate ReportTemplate::parse(const QByteArray& text, const QString& file
     if (t.detail.height <= 0 && !t.detail.elements.isEmpty())
         parser.fail(QStringLiteral("detail 의 height 가 없습니다"));
     return t;
+}
+
+}
+
+ReportTemplate ReportTemplate::parse(const QByteArray& text, const QString& fileName)
+{
+    Parser parser(fileName);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        parser.fail(QStringLiteral("%1 (위치 %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        parser.fail(QStringLiteral("양식 전체가 { } 로 묶여 있어야 합니다"));
+    return fromObject(parser, document.object(), true);
 }
 
 ReportTemplate ReportTemplate::load(const QString& path)

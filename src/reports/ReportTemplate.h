@@ -5,12 +5,42 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 // A banded page layout, read from a template file (see report/README.md).
 // All positions and sizes are millimetres; a band's elements are placed
 // relative to the band's top-left corner.
+// A chart's data: one value per category and series. Categories are either
+// the texts of `labels` with the values of each series' `values` from the
+// band's row, or one per row of the band's scope, named by `labelField`,
+// with each series' `value` evaluated on that row.
+struct ReportChart {
+    enum class Style { Bar, Line };
+    struct Series {
+        QString name;
+        QStringList values;       // expressions, one per label
+        QString value;            // an expression per row
+        unsigned color = 0;       // QRgb; 0: the next colour of the palette
+    };
+    Style style = Style::Bar;
+    QStringList labels;
+    QString labelField;
+    QList<Series> series;
+    QString mask;                 // how axis values and value labels read
+    double minimum = 0;
+    double maximum = 0;           // 0: from the largest value
+    bool legend = true;
+    bool valueLabels = false;
+};
+
 struct ReportElement {
-    enum class Kind { Text, Field, Expression, Line, Box, Image };
+    enum class Kind { Text, Field, Expression, Line, Box, Image, Chart };
+    // How a text meets its box: run over it, cut at a character with "…",
+    // shrink the font, or grow the box (and its band) downwards.
+    enum class Fit { Overflow, Cut, Shrink, Grow };
+    enum class ImageScale { Fit, Stretch };
     Kind kind = Kind::Text;
     QRectF rect;                  // a line runs from rect.topLeft() to rect.bottomRight()
     QString source;               // the text, field name, expression or image path
@@ -24,6 +54,10 @@ struct ReportElement {
     bool wrap = false;
     bool suppressIfEmpty = false;
     double lineWidth = 0.2;
+    QString visible;              // an expression; empty: always shown
+    Fit fit = Fit::Overflow;
+    ImageScale scale = ImageScale::Fit;
+    std::shared_ptr<const ReportChart> chart;
 };
 
 struct ReportBand {
@@ -37,6 +71,16 @@ struct ReportGroup {
     bool newPage = false;
     ReportBand header;
     ReportBand footer;
+};
+
+struct ReportTemplate;
+
+// One part of a document made of several layouts: a template by name, or
+// one written inline, shown when its condition on the parameters holds.
+struct ReportSection {
+    QString name;
+    std::shared_ptr<const ReportTemplate> layout;
+    QString visible;
 };
 
 struct ReportTemplate {
@@ -60,6 +104,8 @@ struct ReportTemplate {
     ReportBand detail;
     ReportBand summary;
     ReportBand pageFooter;
+
+    QList<ReportSection> sections;        // a document of sections has no bands of its own
 
     QRectF contentRect() const;
     // Parses the template text; `fileName` only names the file in messages.
