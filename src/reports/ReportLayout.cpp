@@ -30,7 +30,7 @@ const QString kPagesMark = QStringLiteral("\x01pages\x01");
 
 class Layout {
 public:
-    Layout(const ReportTemplate& t, const QList<QVariantHash>& rows, const QVariantHash& extra)
+    Layout(const ReportTemplate& t, const ReportRowList& rows, const QVariantHash& extra)
         : t_(t), rows_(rows), extra_(extra), content_(t.contentRect())
     {
         document_.title = t.title;
@@ -41,9 +41,9 @@ public:
     {
         pending_ = rows_.isEmpty() ? nullptr : &rows_.first();
         startPage();
-        QList<QList<QVariantHash>> groupRows(t_.groups.size());
+        QList<ReportRowList> groupRows(t_.groups.size());
         for (int i = 0; i < rows_.size(); ++i) {
-            const QVariantHash& row = rows_[i];
+            const ReportRow& row = rows_[i];
             pending_ = &row;
             const int changed = firstChangedGroup(i);
             if (changed >= 0) {
@@ -55,7 +55,7 @@ public:
                 for (int g = changed; g < t_.groups.size(); ++g) {
                     groupRows[g].clear();
                     flushColumns();
-                    const QList<QVariantHash> group = groupAhead(g, i);
+                    const ReportRowList group = groupAhead(g, i);
                     placeBand(t_.groups[g].header, &row, &group);
                 }
             }
@@ -85,7 +85,7 @@ private:
 
     // The rows of group level `g` that starts at row `first`: its header can
     // count and sum them before they are printed.
-    QList<QVariantHash> groupAhead(int g, int first) const
+    ReportRowList groupAhead(int g, int first) const
     {
         int end = first + 1;
         while (end < rows_.size()) {
@@ -118,7 +118,7 @@ private:
         return false;
     }
 
-    void closeGroups(int from, const QList<QList<QVariantHash>>& groupRows, const QVariantHash* last)
+    void closeGroups(int from, const QList<ReportRowList>& groupRows, const ReportRow* last)
     {
         if (!last)
             return;
@@ -158,7 +158,7 @@ private:
 
     // A band that does not fit goes to a new page, headers first. A band
     // taller than a whole page is placed anyway rather than looping.
-    void placeBand(const ReportBand& band, const QVariantHash* row, const QList<QVariantHash>* scope)
+    void placeBand(const ReportBand& band, const ReportRow* row, const ReportRowList* scope)
     {
         if (band.isEmpty())
             return;
@@ -175,7 +175,7 @@ private:
         return top;
     }
 
-    void placeDetail(const QVariantHash& row)
+    void placeDetail(const ReportRow& row)
     {
         if (column_ == 0 && y_ + t_.detail.height > footerTop() + 1e-6 && y_ > pageBodyTop() + 1e-6)
             breakPage();
@@ -198,8 +198,8 @@ private:
         y_ += t_.detail.height;
     }
 
-    void place(const ReportBand& band, double left, double width, const QVariantHash* row,
-               const QList<QVariantHash>* scope)
+    void place(const ReportBand& band, double left, double width, const ReportRow* row,
+               const ReportRowList* scope)
     {
         Q_UNUSED(width);
         const ExpressionScope context{row, scope, &extra_};
@@ -281,19 +281,19 @@ private:
     }
 
     const ReportTemplate& t_;
-    const QList<QVariantHash>& rows_;
+    const ReportRowList& rows_;
     const QVariantHash& extra_;
     const QRectF content_;
     ReportDocument document_;
-    QList<QVariantHash> pageRows_;
-    const QVariantHash* pending_ = nullptr;   // the row the next page starts with
+    ReportRowList pageRows_;
+    const ReportRow* pending_ = nullptr;   // the row the next page starts with
     double y_ = 0;
     int column_ = 0;
 };
 
 }
 
-ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
+ReportDocument lay(const ReportTemplate& layout, const ReportRowList& rows, const QVariantHash& extra)
 {
     return Layout(layout, rows, extra).run();
 }
