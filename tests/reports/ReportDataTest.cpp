@@ -152,3 +152,71 @@ TEST_F(ReportToolTest, SaysInKoreanWhatStopsIt)
 }
 
 }
+
+namespace {
+
+// Each end-row convention of the printing screens, as a template selects it:
+// which rows are data, which end the data, in what order they come.
+TEST_F(ReportDataTest, DataRulesServeEveryEndRowConvention)
+{
+    const QStringList shape{"seqno", "발부일자", "G01", "f01"};
+    const QVariant none;
+    struct Case {
+        const char* name;
+        QList<QVariantList> rows;   // as the screen writes them, in order
+        const char* rules;
+        QStringList printed;
+    };
+    const QList<Case> cases{
+        {"rows without seqno, then the AddPrintEndRow row",
+         {{none, none, none, "다"}, {none, none, none, "가"}, {100000, none, "999", "끝"}},
+         "{}",
+         {"다", "가"}},
+        {"default: seqno order, written order within a seqno",
+         {{2, none, none, "둘-가"}, {1, none, none, "하나"}, {2, none, none, "둘-나"}, {100000, none, "999", "끝"}},
+         "{}",
+         {"하나", "둘-가", "둘-나"}},
+        {"end row carrying totals, read as data after the rest",
+         {{100000, "2009-03-31", "999", "합계줄"}, {1, none, none, "첫"}, {2, none, none, "둘째"}},
+         R"({ "includeEndRows": true })",
+         {"첫", "둘째", "합계줄"}},
+        {"membership cards: end row at seqno 999 with 발부일자 99999999, member 999 is data",
+         {{998, "00000333", none, "998번"}, {999, "00000333", none, "999번"}, {1000, "00000334", none, "1000번"},
+          {999, "99999999", none, "끝"}},
+         R"({ "endRow": { "seqno": 999, "발부일자": "99999999" } })",
+         {"998번", "999번", "1000번"}},
+        {"the same end row kept as data comes last",
+         {{999, "99999999", none, "끝"}, {1000, "00000334", none, "1000번"}, {999, "00000333", none, "999번"}},
+         R"({ "endRow": { "seqno": 999, "발부일자": "99999999" }, "includeEndRows": true })",
+         {"999번", "1000번", "끝"}},
+        {"plans: written order, seqno is a group number, 발부일자 99999999 ends",
+         {{2, "20090302", none, "3월2일 2부"}, {1, "20090303", none, "3월3일 1부"}, {2, "20090303", none, "3월3일 2부"},
+          {none, "99999999", none, "끝"}},
+         R"({ "order": [], "endRow": { "발부일자": "99999999" } })",
+         {"3월2일 2부", "3월3일 1부", "3월3일 2부"}},
+    };
+    for (const Case& c : cases) {
+        {
+            PrintTable::Writer writer(data.session());
+            for (const QVariantList& row : c.rows)
+                writer.add(shape, row);
+            writer.commit();
+        }
+        writeTemplate(QStringLiteral("규칙.rpt"),
+                      QStringLiteral(R"({ "data": %1, "detail": { "height": 5, "elements": [ { "field": "f01", "at": [0, 0, 50, 5] } ] } })")
+                          .arg(QString::fromUtf8(c.rules))
+                          .toUtf8());
+        EXPECT_EQ(texts(build(QStringLiteral("규칙.rpt"))), c.printed) << c.name;
+    }
+}
+
+TEST(ReportDataRules, OnlyPrintColumnsMayNameEndRowsAndOrder)
+{
+    for (const char* rules : {R"({ "order": ["seqno; DROP TABLE T_회원"] })", R"({ "endRow": { "없는칸": 1 } })",
+                              R"({ "endRow": {} })", R"({ "order": "seqno" })", R"({ "endRow": { "seqno": true } })"}) {
+        const QByteArray json = QByteArray(R"({ "data": )") + rules + "}";
+        EXPECT_THROW(ReportTemplate::parse(json, QStringLiteral("규칙.rpt")), ReportError) << rules;
+    }
+}
+
+}
