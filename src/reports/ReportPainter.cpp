@@ -1,8 +1,10 @@
 #include "reports/ReportPainter.h"
 
 #include "common/ProgramFolder.h"
+#include "reports/TextFit.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -50,7 +52,8 @@ void paintItem(const PageItem& item, QPainter& painter, double dotsPerMm)
         font.setBold(item.bold);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(rect, item.align | (item.wrap ? Qt::TextWordWrap : 0), item.text);
+        const QString shown = item.wrap ? item.text : TextFit::wholeCharactersWithin(item.text, QFontMetricsF(font, painter.device()), rect.width());
+        painter.drawText(rect, item.align | (item.wrap ? Qt::TextWordWrap : 0), shown);
         return;
     }
     }
