@@ -72,8 +72,8 @@ ReportRowList readRows(Session& session, const QString& sql, const QVariantHash&
     return rows;
 }
 
-}
-
+// The statement the data rules make of Print, its own values bound under
+// the names it uses (":끝줄1" …).
 QString printStatement(const ReportTemplate& layout, QVariantHash& binds)
 {
     QStringList columns{QStringLiteral("seqno")};
@@ -96,6 +96,8 @@ QString printStatement(const ReportTemplate& layout, QVariantHash& binds)
         .arg(columns.join(QStringLiteral(", ")),
              layout.includeEndRows ? QString() : QStringLiteral(" WHERE NOT ") + endRow,
              order.join(QStringLiteral(", ")));
+}
+
 }
 
 ReportRows fetch(Session& session, const ReportTemplate& layout, const QVariantHash& params)

@@ -18,7 +18,4 @@ struct ReportRows {
 
 namespace ReportData {
 ReportRows fetch(Session& session, const ReportTemplate& layout, const QVariantHash& params = {});
-// The statement the data rules make of Print, with its own values bound
-// under the names it uses (":끝줄1" …).
-QString printStatement(const ReportTemplate& layout, QVariantHash& binds);
 }
