@@ -52,7 +52,9 @@ void paintItem(const PageItem& item, QPainter& painter, double dotsPerMm)
         font.setBold(item.bold);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        const QString shown = item.wrap ? item.text : TextFit::wholeCharactersWithin(item.text, QFontMetricsF(font, painter.device()), rect.width());
+        const QString shown = item.wrap ? item.text
+                                        : TextFit::wholeCharactersWithin(item.text, QFontMetricsF(font, painter.device()),
+                                                                         rect.width());
         painter.drawText(rect, item.align | (item.wrap ? Qt::TextWordWrap : 0), shown);
         return;
     }
