@@ -1,10 +1,23 @@
 #include "datastore/PrintTable.h"
 
+#include "datastore/DbError.h"
 #include "datastore/Query.h"
+#include "datastore/Session.h"
 #include "datastore/TableColumns.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace PrintTable {
 namespace {
+const QString kEndRowStatement = QStringLiteral("INSERT INTO print (seqno,G01) VALUES (100000,'999') ");
+
+QString engineMessage(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 void appendFamily(QStringList& names, const QString& prefix, int count, int width)
 {
     for (int i = 1; i <= count; ++i)
@@ -60,7 +73,60 @@ void clear(Session& session)
 
 void addEndRow(Session& session)
 {
-    Query(session, QStringLiteral("INSERT INTO print (seqno,G01) VALUES (100000,'999') ")).exec();
+    Query(session, kEndRowStatement).exec();
+}
+
+struct Writer::Statements {
+    QHash<QString, QSqlQuery> byShape;   // the joined column list -> its prepared INSERT
+};
+
+Writer::Writer(Session& session) : session_(session), statements_(std::make_unique<Statements>())
+{
+    session_.beginTransaction();
+    try {
+        clear(session_);
+    } catch (...) {
+        session_.rollbackTransaction();
+        throw;
+    }
+}
+
+Writer::~Writer()
+{
+    statements_.reset();
+    if (!finished_)
+        session_.rollbackTransaction();
+}
+
+void Writer::add(const QStringList& columns, const QVariantList& values)
+{
+    if (columns.size() != values.size())
+        throw DbError(QStringLiteral("Print 에 넣을 칸과 값의 수가 다릅니다."));
+    const QString shape = columns.join(QLatin1Char(','));
+    auto found = statements_->byShape.find(shape);
+    if (found == statements_->byShape.end()) {
+        QSqlQuery insert(session_.database());
+        const QString marks = QStringLiteral("?,").repeated(columns.size()).chopped(1);
+        if (!insert.prepare(QStringLiteral("INSERT INTO print (%1) VALUES (%2)").arg(shape, marks)))
+            throw DbError(engineMessage(insert.lastError()));
+        found = statements_->byShape.insert(shape, insert);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        found->bindValue(i, values[i]);
+    if (!found->exec())
+        throw DbError(engineMessage(found->lastError()));
+}
+
+void Writer::addEndRow()
+{
+    PrintTable::addEndRow(session_);
+}
+
+void Writer::commit()
+{
+    statements_->byShape.clear();
+    finished_ = true;
+    session_.commitTransaction();
 }
 
 }

@@ -228,8 +228,8 @@ Data collect(const ReportChart& chart, const ExpressionScope& scope,
                 data.values[s] << numberOf(Expression::evaluate(value, scope));
         return data;
     }
-    const QList<QVariantHash> none;
-    for (const QVariantHash& row : scope.rows ? *scope.rows : none) {
+    const ReportRowList none;
+    for (const ReportRow& row : scope.rows ? *scope.rows : none) {
         const ExpressionScope at{&row, scope.rows, scope.extra};
         data.labels << Expression::field(chart.labelField, at).toString();
         for (int s = 0; s < chart.series.size(); ++s)

@@ -186,8 +186,8 @@ private:
         if (function == QLatin1String("SUM") && argument.isEmpty())
             fail(QStringLiteral("SUM 에는 필드 이름이 필요합니다"));
         double total = 0;
-        const QList<QVariantHash> none;
-        for (const QVariantHash& row : scope_.rows ? *scope_.rows : none) {
+        const ReportRowList none;
+        for (const ReportRow& row : scope_.rows ? *scope_.rows : none) {
             if (function == QLatin1String("COUNT"))
                 total += argument.isEmpty() || !row.value(argument.toLower()).toString().trimmed().isEmpty() ? 1 : 0;
             else

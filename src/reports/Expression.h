@@ -1,5 +1,6 @@
 #pragma once
-#include <QList>
+#include "reports/ReportRow.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantHash>
@@ -10,8 +11,8 @@
 // counts run over the rows of the band's scope (the group, the page or the
 // whole report). Field names ignore case.
 struct ExpressionScope {
-    const QVariantHash* row = nullptr;          // keys in lower case
-    const QList<QVariantHash>* rows = nullptr;  // for SUM and COUNT
+    const ReportRow* row = nullptr;
+    const ReportRowList* rows = nullptr;        // for SUM and COUNT
     const QVariantHash* extra = nullptr;        // lookups and parameters, lower case
 };
 

@@ -1,17 +1,18 @@
 #pragma once
+#include "reports/ReportRow.h"
 #include "reports/ReportTemplate.h"
 
-#include <QList>
 #include <QVariantHash>
 
 class Session;
 
-// The rows a template reads, keys in lower case: the Print rows by seqno
-// (without the end rows unless the template asks for them), or the rows of
-// the template's own statement with the caller's parameters bound. Lookups
-// and parameters become `extra` values that any element may name.
+// The rows a template reads: the Print rows by the template's data rules
+// (order, end rows), or the rows of its own statement with the caller's
+// parameters bound. Only the columns the template mentions are kept. Lookups
+// and parameters become `extra` values (keys in lower case) that any element
+// may name. Template statements run read-only (see TemplateStatement).
 struct ReportRows {
-    QList<QVariantHash> rows;
+    ReportRowList rows;
     QVariantHash extra;
 };
 

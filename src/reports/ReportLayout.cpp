@@ -32,7 +32,7 @@ namespace {
 
 class Layout {
 public:
-    Layout(const ReportTemplate& t, const QList<QVariantHash>& rows, const QVariantHash& extra)
+    Layout(const ReportTemplate& t, const ReportRowList& rows, const QVariantHash& extra)
         : t_(t), rows_(rows), extra_(extra), content_(t.contentRect())
     {
         document_.title = t.title;
@@ -43,9 +43,9 @@ public:
     {
         pending_ = rows_.isEmpty() ? nullptr : &rows_.first();
         startPage();
-        QList<QList<QVariantHash>> groupRows(t_.groups.size());
+        QList<ReportRowList> groupRows(t_.groups.size());
         for (int i = 0; i < rows_.size(); ++i) {
-            const QVariantHash& row = rows_[i];
+            const ReportRow& row = rows_[i];
             pending_ = &row;
             const int changed = firstChangedGroup(i);
             if (changed >= 0) {
@@ -57,7 +57,7 @@ public:
                 for (int g = changed; g < t_.groups.size(); ++g) {
                     groupRows[g].clear();
                     flushColumns();
-                    const QList<QVariantHash> group = groupAhead(g, i);
+                    const ReportRowList group = groupAhead(g, i);
                     placeBand(t_.groups[g].header, &row, &group);
                 }
             }
@@ -86,7 +86,7 @@ private:
 
     // The rows of group level `g` that starts at row `first`: its header can
     // count and sum them before they are printed.
-    QList<QVariantHash> groupAhead(int g, int first) const
+    ReportRowList groupAhead(int g, int first) const
     {
         int end = first + 1;
         while (end < rows_.size()) {
@@ -119,7 +119,7 @@ private:
         return false;
     }
 
-    void closeGroups(int from, const QList<QList<QVariantHash>>& groupRows, const QVariantHash* last)
+    void closeGroups(int from, const QList<ReportRowList>& groupRows, const ReportRow* last)
     {
         if (!last)
             return;
@@ -160,7 +160,7 @@ private:
 
     // A band that does not fit goes to a new page, headers first. A band
     // taller than a whole page is placed anyway rather than looping.
-    void placeBand(const ReportBand& band, const QVariantHash* row, const QList<QVariantHash>* scope)
+    void placeBand(const ReportBand& band, const ReportRow* row, const ReportRowList* scope)
     {
         if (band.isEmpty())
             return;
@@ -172,7 +172,7 @@ private:
         commit(content_.left(), height);
     }
 
-    void placeDetail(const QVariantHash& row)
+    void placeDetail(const ReportRow& row)
     {
         const double width = (content_.width() - t_.columnGap * (t_.columns - 1)) / t_.columns;
         pageRows_ << row;   // a running sum in the detail includes its own row
@@ -205,8 +205,8 @@ private:
         rowHeight_ = 0;
     }
 
-    void place(const ReportBand& band, double left, double width, const QVariantHash* row,
-               const QList<QVariantHash>* scope)
+    void place(const ReportBand& band, double left, double width, const ReportRow* row,
+               const ReportRowList* scope)
     {
         Q_UNUSED(width);
         commit(left, realize(band, row, scope));
@@ -215,7 +215,7 @@ private:
     // Lays the band's shown elements out into `band_`, relative to the
     // band's top-left corner, with texts fitted to their boxes; returns the
     // band's height once its growing texts have their room.
-    double realize(const ReportBand& band, const QVariantHash* row, const QList<QVariantHash>* scope)
+    double realize(const ReportBand& band, const ReportRow* row, const ReportRowList* scope)
     {
         band_.clear();
         QList<BandGrowth::Grown> grown;
@@ -341,13 +341,13 @@ private:
     }
 
     const ReportTemplate& t_;
-    const QList<QVariantHash>& rows_;
+    const ReportRowList& rows_;
     const QVariantHash& extra_;
     const QRectF content_;
     ReportDocument document_;
-    QList<QVariantHash> pageRows_;
-    const QVariantHash* pending_ = nullptr;   // the row the next page starts with
-    QList<PageItem> band_;                     // the band being laid out
+    ReportRowList pageRows_;
+    const ReportRow* pending_ = nullptr;   // the row the next page starts with
+    QList<PageItem> band_;                 // the band being laid out
     double y_ = 0;
     double bodyTop_ = 0;                       // below the page's headers
     int column_ = 0;
@@ -356,12 +356,12 @@ private:
 
 }
 
-ReportDocument layUnnumbered(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
+ReportDocument layUnnumbered(const ReportTemplate& layout, const ReportRowList& rows, const QVariantHash& extra)
 {
     return Layout(layout, rows, extra).run();
 }
 
-ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
+ReportDocument lay(const ReportTemplate& layout, const ReportRowList& rows, const QVariantHash& extra)
 {
     ReportDocument document = layUnnumbered(layout, rows, extra);
     document.numberPages();

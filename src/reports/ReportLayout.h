@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/PageModel.h"
+#include "reports/ReportRow.h"
 #include "reports/ReportTemplate.h"
 
 #include <QList>
@@ -14,9 +15,16 @@
 // rows, the page footer its page's, the summary all. Row and extra keys are
 // lower case.
 namespace ReportLayout {
-ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra);
+ReportDocument lay(const ReportTemplate& layout, const ReportRowList& rows, const QVariantHash& extra);
 // The same with the page-number marks left in, for a document of sections.
-ReportDocument layUnnumbered(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra);
+ReportDocument layUnnumbered(const ReportTemplate& layout, const ReportRowList& rows, const QVariantHash& extra);
+// Rows written by hand (tests, built-in data). A template only so that "{}"
+// still means an empty ReportRowList.
+template <typename = void>
+ReportDocument lay(const ReportTemplate& layout, const QList<QVariantHash>& rows, const QVariantHash& extra)
+{
+    return lay(layout, ReportRowList(rows.begin(), rows.end()), extra);
+}
 // A field's value as the element shows it, with its mask.
 QString formatted(const QVariant& value, const QString& mask);
 }

@@ -2,7 +2,9 @@
 
 #include "reports/ReportImage.h"
 #include "reports/ReportText.h"
+#include "reports/TextFit.h"
 
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,9 +41,13 @@ void paintItem(const PageItem& item, QPainter& painter, double dotsPerMm)
         return;
     }
     case PageItem::Kind::Text: {
-        painter.setFont(ReportText::font(item));
+        const QFont font = ReportText::font(item);
+        painter.setFont(font);
         painter.setPen(QColor::fromRgba(item.color));
-        painter.drawText(rect, item.align | (item.wrap ? Qt::TextWordWrap : 0), item.text);
+        const QString shown = item.wrap ? item.text
+                                        : TextFit::wholeCharactersWithin(item.text, QFontMetricsF(font, painter.device()),
+                                                                         rect.width());
+        painter.drawText(rect, item.align | (item.wrap ? Qt::TextWordWrap : 0), shown);
         return;
     }
     }

@@ -1,5 +1,6 @@
 #include "reports/ReportTemplate.h"
 
+#include "datastore/PrintTable.h"
 #include "reports/ReportError.h"
 
 #include <QColor>
@@ -9,12 +10,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageSize>
+#include <QRegularExpression>
 
 namespace {
 
 class Parser {
 public:
     explicit Parser(QString fileName) : fileName_(std::move(fileName)) {}
+
+    const QString& fileName() const { return fileName_; }
 
     [[noreturn]] void fail(const QString& what) const
     {
@@ -259,9 +263,69 @@ public:
             fail(QStringLiteral("용지 크기가 없습니다"));
     }
 
+    void dataRules(const QJsonObject& data, ReportTemplate& t) const
+    {
+        const QString where = QStringLiteral("data");
+        checkKeys(data, {"sql", "order", "endRow", "includeEndRows", "lookups"}, where);
+        t.sql = text(data, "sql", where);
+        t.includeEndRows = flag(data, "includeEndRows", where);
+        if (data.contains(QStringLiteral("order"))) {
+            t.order.clear();
+            const QJsonValue order = data.value(QStringLiteral("order"));
+            if (!order.isArray())
+                fail(QStringLiteral("data.order 는 [\"seqno\", \"f01\"] 처럼 Print 칸 이름의 목록이어야 합니다"));
+            for (const QJsonValue& name : order.toArray())
+                t.order << printColumn(name.toString(), QStringLiteral("data.order"));
+        }
+        if (data.contains(QStringLiteral("endRow"))) {
+            t.endRow.clear();
+            const QJsonObject endRow = data.value(QStringLiteral("endRow")).toObject();
+            if (endRow.isEmpty())
+                fail(QStringLiteral("data.endRow 는 { \"seqno\": 999 } 처럼 끝줄을 알아볼 칸과 값이어야 합니다"));
+            for (auto it = endRow.begin(); it != endRow.end(); ++it) {
+                if (!it.value().isString() && !it.value().isDouble())
+                    fail(QStringLiteral("data.endRow 의 %1 값은 글자나 숫자여야 합니다").arg(it.key()));
+                t.endRow << qMakePair(printColumn(it.key(), QStringLiteral("data.endRow")), it.value().toVariant());
+            }
+        }
+        const QJsonObject lookups = data.value(QStringLiteral("lookups")).toObject();
+        for (auto it = lookups.begin(); it != lookups.end(); ++it) {
+            if (!it.value().isString())
+                fail(QStringLiteral("data.lookups 의 %1 은(는) 따옴표로 묶은 문장이어야 합니다").arg(it.key()));
+            t.lookups.insert(it.key(), it.value().toString());
+        }
+    }
+
+    // Data rules name Print columns inside statements, so only real ones pass.
+    QString printColumn(const QString& name, const QString& where) const
+    {
+        for (const QString& column : PrintTable::columnNames())
+            if (column.compare(name, Qt::CaseInsensitive) == 0)
+                return column;
+        fail(QStringLiteral("%1 의 '%2' 은(는) Print 표의 칸이 아닙니다").arg(where, name));
+    }
+
 private:
     QString fileName_;
 };
+
+// Every word in the bands' strings (fields, expressions, {…} texts, and any
+// element option that names a field): the columns the template may show.
+void collectWords(const QJsonValue& value, QSet<QString>& words)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}_]+"));
+    if (value.isString()) {
+        for (auto it = word.globalMatch(value.toString()); it.hasNext();)
+            words.insert(it.next().captured().toLower());
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            collectWords(item, words);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collectWords(it.value(), words);
+    }
+}
 
 }
 
@@ -303,6 +367,7 @@ ReportTemplate fromObject(const Parser& parser, const QJsonObject& o, bool secti
                      QStringLiteral("양식"));
 
     ReportTemplate t;
+    t.fileName = parser.fileName();
     t.title = parser.text(o, "title", QStringLiteral("양식"));
     if (o.contains(QStringLiteral("sections"))) {
         if (!sectionsAllowed)
@@ -325,16 +390,10 @@ ReportTemplate fromObject(const Parser& parser, const QJsonObject& o, bool secti
     t.fontFamily = parser.text(font, "family", QStringLiteral("font"), t.fontFamily);
     t.fontSize = parser.number(font, "size", t.fontSize, QStringLiteral("font"));
 
-    const QJsonObject data = o.value(QStringLiteral("data")).toObject();
-    parser.checkKeys(data, {"sql", "includeEndRows", "lookups"}, QStringLiteral("data"));
-    t.sql = parser.text(data, "sql", QStringLiteral("data"));
-    t.includeEndRows = parser.flag(data, "includeEndRows", QStringLiteral("data"));
-    const QJsonObject lookups = data.value(QStringLiteral("lookups")).toObject();
-    for (auto it = lookups.begin(); it != lookups.end(); ++it) {
-        if (!it.value().isString())
-            parser.fail(QStringLiteral("data.lookups 의 %1 은(는) 따옴표로 묶은 문장이어야 합니다").arg(it.key()));
-        t.lookups.insert(it.key(), it.value().toString());
-    }
+    parser.dataRules(o.value(QStringLiteral("data")).toObject(), t);
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.key() != QLatin1String("data"))
+            collectWords(it.value(), t.mentionedWords);
 
     const QJsonObject detail = o.value(QStringLiteral("detail")).toObject();
     t.columns = std::max(1, int(parser.number(detail, "columns", 1, QStringLiteral("detail"))));

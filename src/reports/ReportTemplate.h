@@ -2,10 +2,13 @@
 #include <QList>
 #include <QMap>
 #include <QMarginsF>
+#include <QPair>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -90,9 +93,13 @@ struct ReportTemplate {
     QString fontFamily = QStringLiteral("NanumGothic");
     double fontSize = 10;
 
-    QString sql;                          // empty: the Print rows by seqno
-    bool includeEndRows = false;          // Print rows with seqno >= 100000
+    QString fileName;                     // names the template in messages
+    QString sql;                          // empty: the Print rows by the rules below
+    QStringList order{QStringLiteral("seqno")};   // Print columns; then the order written
+    QList<QPair<QString, QVariant>> endRow{{QStringLiteral("seqno"), 100000}};   // all equal: an end row
+    bool includeEndRows = false;          // end rows read as data, after the others
     QMap<QString, QString> lookups;       // name -> a statement giving one value
+    QSet<QString> mentionedWords;         // lower-case words of the bands: the columns worth reading
 
     int columns = 1;                      // detail columns (labels, cards)
     double columnGap = 0;

@@ -33,7 +33,9 @@ TEST_F(ReportPreviewTest, PreviewPagesThroughTheReportAndZooms)
 {
     ReportRequest request{QStringLiteral("TfPri1020"), QStringLiteral("일일정산표"), {}, ReportRequest::Preview,
                           {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}};
-    auto* preview = qobject_cast<ReportPreview*>(ReportPrinter::run(nullptr, data.session(), request));
+    const ReportPrinter::Started started = ReportPrinter::run(nullptr, data.session(), request);
+    EXPECT_EQ(started.outcome, ReportPrinter::Outcome::Previewed);
+    ReportPreview* preview = started.preview;
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->windowTitle(), QStringLiteral("일일정산표"));
     auto* page = preview->findChild<QLabel*>(QStringLiteral("lblPage"));
@@ -57,7 +59,9 @@ TEST_F(ReportPreviewTest, PreviewPagesThroughTheReportAndZooms)
 
 TEST_F(ReportPreviewTest, AMissingTemplateIsAMessageNotAWindow)
 {
-    EXPECT_EQ(ReportPrinter::run(nullptr, data.session(), {QStringLiteral("REPORT\\chulsuk9.rpt"), {}, {}, 0, {}}), nullptr);
+    const ReportPrinter::Started started = ReportPrinter::run(nullptr, data.session(), {QStringLiteral("REPORT\\chulsuk9.rpt"), {}, {}, 0, {}});
+    EXPECT_EQ(started.outcome, ReportPrinter::Outcome::Failed);
+    EXPECT_EQ(started.preview, nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("chulsuk9.rpt"))) << messages[0].toStdString();
 }

@@ -97,7 +97,8 @@ void ReportPreview::render()
 
 void ReportPreview::printDocument()
 {
-    ReportPrinter::print(this, document_);
+    if (ReportPrinter::print(this, document_, ReportPrinter::Route::Dialog) == ReportPrinter::Outcome::Printed)
+        emit printed();
 }
 
 void ReportPreview::saveAsPdf()

@@ -8,7 +8,7 @@ class QLabel;
 class QScrollArea;
 
 // The preview window of a report: one page at a time at the chosen zoom,
-// page navigation, printing and saving as PDF. Its caption is the report's
+// page navigation, printing (through the print dialog) and saving as PDF. Its caption is the report's
 // title.
 class ReportPreview : public QWidget {
     Q_OBJECT
@@ -18,6 +18,11 @@ public:
     int currentPage() const { return page_; }
     void showPage(int index);
     void setZoom(int percent);
+
+signals:
+    // Paper came out through the print command (not for a cancelled dialog
+    // or a printer error): screens record what was printed on it.
+    void printed();
 
 public slots:
     void printDocument();

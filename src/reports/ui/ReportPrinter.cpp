@@ -9,51 +9,114 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace ReportPrinter {
+namespace {
 
-QWidget* run(QWidget* parent, Session& session, const ReportRequest& request)
+QString& testPrinter()
+{
+    static QString path;
+    return path;
+}
+
+std::function<bool(QPrinter&)>& dialogAnswer()
+{
+    static std::function<bool(QPrinter&)> answer;
+    return answer;
+}
+
+// The default printer, or the test printer standing in for it.
+bool chooseDefaultPrinter(QPrinter& printer)
+{
+    if (!testPrinter().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(testPrinter());
+        return true;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+bool askDialog(QPrinter& printer, QWidget* parent, const QString& title)
+{
+    if (dialogAnswer())
+        return dialogAnswer()(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString printerName(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+}
+
+bool paintAll(QPrinter& printer, const ReportDocument& document)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double dotsPerMm = printer.resolution() / 25.4;
+    for (int i = 0; i < document.pages.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        ReportPainter::paintPage(document.pages[i], painter, dotsPerMm);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+}
+
+Started run(QWidget* parent, Session& session, const ReportRequest& request)
 {
     ReportDocument document;
     try {
         document = ReportJob::build(session, request);
     } catch (const UserError& error) {
         Messages::error(parent, error.message());
-        return nullptr;
+        return {};
     }
-    if (request.destination == ReportRequest::Printer) {
-        print(parent, document);
-        return nullptr;
-    }
+    if (request.destination == ReportRequest::Printer)
+        return {print(parent, document, Route::DefaultPrinter), nullptr};
     auto* preview = new ReportPreview(std::move(document), parent);
     preview->show();
-    return preview;
+    return {Outcome::Previewed, preview};
 }
 
-void print(QWidget* parent, const ReportDocument& document)
+Outcome print(QWidget* parent, const ReportDocument& document, Route route)
 {
     QPrinter printer(QPrinter::HighResolution);
+    if ((route == Route::DefaultPrinter || !testPrinter().isEmpty()) && !chooseDefaultPrinter(printer)) {
+        Messages::error(parent, QStringLiteral("기본 프린터가 없습니다. 프린터를 설치하고 기본 프린터로 정하십시오."));
+        return Outcome::Failed;
+    }
     printer.setDocName(document.title);
     const bool landscape = document.pageSize.width() > document.pageSize.height();
     printer.setPageSize(QPageSize(landscape ? document.pageSize.transposed() : document.pageSize, QPageSize::Millimeter));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(document.title);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        Messages::error(parent, QStringLiteral("프린터를 사용할 수 없습니다."));
-        return;
+    if (route == Route::Dialog && !askDialog(printer, parent, document.title))
+        return Outcome::Cancelled;
+    if (!paintAll(printer, document)) {
+        Messages::error(parent, QStringLiteral("프린터 %1 (으)로 인쇄하지 못했습니다. 프린터가 켜져 있는지, 용지가 있는지 확인하십시오.")
+                                    .arg(printerName(printer)));
+        return Outcome::Failed;
     }
-    const double dotsPerMm = printer.resolution() / 25.4;
-    for (int i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        ReportPainter::paintPage(document.pages[i], painter, dotsPerMm);
-    }
-    painter.end();
+    return Outcome::Printed;
+}
+
+void setTestPrinter(const QString& pdfPath)
+{
+    testPrinter() = pdfPath;
+}
+
+void setDialogAnswer(std::function<bool(QPrinter&)> answer)
+{
+    dialogAnswer() = std::move(answer);
 }
 
 }
