@@ -95,4 +95,45 @@ TEST_F(CachedTableTest, AFailedApplyKeepsTheDatabaseAndTheEdits)
     EXPECT_EQ(family.value(0, QStringLiteral("성명")).toString(), QStringLiteral("홍대감"));
 }
 
+TEST_F(CachedTableTest, TwoRowsSwapTheirKeysWhenTheKeyColumnsAreNamed)
+{
+    family.setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("순번")});
+    family.setValue(0, QStringLiteral("순번"), 2);
+    family.setValue(1, QStringLiteral("순번"), 1);
+    family.apply();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("200903001/1/모/춘섬"), QStringLiteral("200903001/2/부/홍판서"),
+                                     QStringLiteral("200903002/1/부/다른집")}));
+}
+
+// A hook writes what belongs with a row in the same transaction: a refusal
+// in the hook leaves neither the row nor anything the hook wrote.
+TEST_F(CachedTableTest, HooksRunInsideTheApplyAndTheirFailureUndoesIt)
+{
+    QList<CachedTable::Change> seen;
+    family.setHook([&](const CachedTable::RowChange& change) {
+        seen << change.change;
+        data.exec(QStringLiteral("INSERT INTO T_가족사항 (회원번호, 순번, 성명) VALUES ('LOG', %1, '%2')")
+                      .arg(seen.size()).arg(change.values.value(QStringLiteral("성명")).toString()));
+        if (change.values.value(QStringLiteral("성명")) == QStringLiteral("거절"))
+            throw DbError(QStringLiteral("refused"));
+    });
+    family.setValue(0, QStringLiteral("성명"), QStringLiteral("홍대감"));
+    family.removeRow(1);
+    const int added = family.appendRow();
+    family.setValue(added, QStringLiteral("회원번호"), QStringLiteral("200903001"));
+    family.setValue(added, QStringLiteral("순번"), 3);
+    family.setValue(added, QStringLiteral("성명"), QStringLiteral("거절"));
+    const QStringList before = stored();
+    EXPECT_THROW(family.apply(), DbError);
+    EXPECT_EQ(stored(), before);
+
+    family.setValue(added, QStringLiteral("성명"), QStringLiteral("홍인형"));
+    seen.clear();
+    family.apply();
+    EXPECT_EQ(seen, (QList<CachedTable::Change>{CachedTable::Change::Removed, CachedTable::Change::Updated,
+                                                CachedTable::Change::Inserted}));
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 성명 FROM T_가족사항 WHERE 회원번호 = 'LOG' ORDER BY 순번")),
+              (QStringList{QStringLiteral("춘섬"), QStringLiteral("홍대감"), QStringLiteral("홍인형")}));
+}
+
 }
