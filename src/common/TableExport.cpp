@@ -46,6 +46,16 @@ QVariantList headerCells(const Table& table)
     return cells;
 }
 
+// Workbooks refuse sheet names over 31 characters or with []:*?/\ in them.
+QString sheetNameFor(const QString& wanted)
+{
+    QString name = wanted.simplified();
+    for (const QChar refused : QStringLiteral("[]:*?/\\"))
+        name.remove(refused);
+    name = name.left(31).trimmed();
+    return name.isEmpty() ? QStringLiteral("Sheet1") : name;
+}
+
 QString plainField(const QVariant& value)
 {
     return value.toString().replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -79,7 +89,11 @@ QString writeXlsx(const Table& table, const QString& path, const QString& sheetN
     lxw_workbook* workbook = workbook_new(file.constData());
     if (!workbook)
         return QStringLiteral("%1 파일을 만들 수 없습니다.").arg(path);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetNameFor(sheetName).toUtf8().constData());
+    if (!sheet) {
+        workbook_close(workbook);
+        return QStringLiteral("%1 파일을 만들 수 없습니다.").arg(path);
+    }
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     for (int column = 0; column < table.headers.size(); ++column)

@@ -18,6 +18,7 @@ struct Table {
 QString csvText(const Table& table);
 // Both return an error text for the user, or "" when written.
 QString writeCsv(const Table& table, const QString& path);
+// The sheet is named after the list, without the characters sheet names refuse.
 QString writeXlsx(const Table& table, const QString& path, const QString& sheetName = QStringLiteral("Sheet1"));
 // Tab-separated rows, as spreadsheets take them from the clipboard.
 QString clipboardText(const Table& table);

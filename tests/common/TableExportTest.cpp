@@ -59,6 +59,26 @@ TEST(TableExport, XlsxHoldsTheHeaderTextsAndNumbers)
     EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A1\" s=\"1\" t=\"s\">")));   // bold header
 }
 
+TEST(TableExport, SheetNamesAreMadeAcceptable)
+{
+    QTemporaryDir dir;
+    const struct {
+        QString wanted;
+        QString written;
+    } cases[] = {
+        {QStringLiteral("수련비 납부/미납 [3월]"), QStringLiteral("수련비 납부미납 3월")},
+        {QString(40, QLatin1Char('x')), QString(31, QLatin1Char('x'))},
+        {QStringLiteral("?*"), QStringLiteral("Sheet1")},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("목록.xlsx"));
+        ASSERT_EQ(TableExport::writeXlsx(kTable, path, c.wanted), QString()) << c.wanted.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(unzipped(path, QStringLiteral("xl/workbook.xml")))
+                        .contains(QStringLiteral("name=\"") + c.written + QStringLiteral("\"")))
+            << c.wanted.toStdString();
+    }
+}
+
 TEST(TableExport, TheClipboardGetsTabSeparatedRows)
 {
     EXPECT_EQ(TableExport::clipboardText(kTable),
