@@ -7,6 +7,7 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -180,6 +181,28 @@ TEST_F(EnrolmentScreenTest, TabFollowsTheLayout)
         if (expected.contains(name) && !seen.contains(name))
             seen << name;
     EXPECT_EQ(seen, expected) << visited.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every control a person (or a screen reader) uses is reached by its name,
+// and no two share one.
+TEST_F(EnrolmentScreenTest, EveryControlHasItsOwnAccessibleName)
+{
+    TfPer0010* screen = openFromMenu();
+    QStringList names;
+    for (QWidget* control : screen->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+                           || qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractItemView*>(control);
+        if (!input || control->isHidden() || control->focusPolicy() == Qt::NoFocus
+            || qobject_cast<QComboBox*>(control->parentWidget()) || control->window() != screen->window())
+            continue;
+        const QString name = control->accessibleName().isEmpty() && qobject_cast<QAbstractButton*>(control)
+                                 ? qobject_cast<QAbstractButton*>(control)->text()
+                                 : control->accessibleName();
+        EXPECT_FALSE(name.trimmed().isEmpty()) << control->metaObject()->className() << " " << control->objectName().toStdString();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names << name;
+    }
+    EXPECT_GE(names.size(), 40);
 }
 
 // The postal list and its completer are wide enough to read whole entries.

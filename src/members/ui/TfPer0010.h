@@ -56,7 +56,7 @@ private:
     QWidget* buildRequirePage();
     void buildGrids();
     void buildToolbar(class QVBoxLayout* layout);
-    QLayout* gridButtons(QWidget* page, const char* addName, const char* cancelName);
+    QLayout* gridButtons(QWidget* page, const QString& owner, const char* addName, const char* cancelName);
     void setVisualTabOrder();
     template <class Field>
     Field* keep(Field* field);

@@ -160,12 +160,13 @@ QWidget* TfPer0010::buildPhoto(QWidget* page)
     return imgPhoto_;
 }
 
-QLayout* TfPer0010::gridButtons(QWidget* page, const char* addName, const char* cancelName)
+QLayout* TfPer0010::gridButtons(QWidget* page, const QString& owner, const char* addName, const char* cancelName)
 {
     auto* column = new QVBoxLayout;
     for (const auto& [caption, name] : {std::pair{QStringLiteral("추가 "), QString::fromLatin1(addName)},
                                         std::pair{QStringLiteral("취소 "), QString::fromLatin1(cancelName)}}) {
         auto* button = ScreenKit::button(caption, name, page);
+        button->setAccessibleName(owner + QLatin1Char(' ') + caption.trimmed());   // two "추가 " on the screen
         button->setMinimumWidth(60);
         buttons_.insert(name, button);
         column->addWidget(button);
@@ -189,7 +190,7 @@ QWidget* TfPer0010::buildDetailsPage()
     top->addWidget(buildPhoto(page), 0, Qt::AlignTop);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(grdFamily_, 1);
-    bottom->addLayout(gridButtons(page, "btnFamilyAdd", "btnFamilyCancel"));
+    bottom->addLayout(gridButtons(page, QStringLiteral("가족사항"), "btnFamilyAdd", "btnFamilyCancel"));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     pageLayout->addLayout(top);
@@ -257,7 +258,7 @@ QWidget* TfPer0010::buildRequirePage()
     auto* page = new QWidget(this);
     auto* row = new QHBoxLayout(page);
     row->addWidget(grdRequire_, 1);
-    row->addLayout(gridButtons(page, "btnRequireAdd", "btnRequireCancel"));
+    row->addLayout(gridButtons(page, QStringLiteral("건의사항"), "btnRequireAdd", "btnRequireCancel"));
     connect(buttons_[QStringLiteral("btnRequireAdd")], &QPushButton::clicked, this, &TfPer0010::btnRequireAddClick);
     connect(buttons_[QStringLiteral("btnRequireCancel")], &QPushButton::clicked, this, &TfPer0010::btnRequireCancelClick);
     return page;
