@@ -20,7 +20,7 @@ class Session;
 // A row whose key columns changed is written as a delete of the row as
 // loaded and an insert of the new one, after all other deletes, so two rows
 // can swap keys without meeting each other's. A hook runs inside the apply's
-// transaction after each written row, so what belongs with a row (a fee
+// transaction for each written row (before a delete, after an insert or update), so what belongs with a row (a fee
 // row's cash line) is saved or refused with it.
 class CachedTable {
 public:

@@ -77,7 +77,6 @@ Grid::Grid(const QString& objectName, const QString& accessibleName, QWidget* pa
     verticalHeader()->setDefaultSectionSize(22);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     addExportActions(this, accessibleName);
 }
 
@@ -85,6 +84,7 @@ void Grid::setEditable(TableModel* model)
 {
     editable_ = model;
     setModel(model);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     auto* delegate = new CellDelegate(*model, this);
     connect(delegate, &CellDelegate::editorCreated, this, [this](QWidget* editor) { editor->installEventFilter(this); });
     setItemDelegate(delegate);
