@@ -80,6 +80,8 @@ bool CachedTable::hasChanges() const
 
 int CachedTable::run(const QString& statement, const Row& row)
 {
+    if (statement.isEmpty())
+        return 1;   // the hook writes this kind of change itself
     Query query(session_, statement);
     for (const QString& name : query.parameterNames()) {
         const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);

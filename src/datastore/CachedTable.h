@@ -20,8 +20,10 @@ class Session;
 // A row whose key columns changed is written as a delete of the row as
 // loaded and an insert of the new one, after all other deletes, so two rows
 // can swap keys without meeting each other's. A hook runs inside the apply's
-// transaction for each written row (before a delete, after an insert or update), so what belongs with a row (a fee
-// row's cash line) is saved or refused with it.
+// transaction for each written row (before a delete, after an insert or
+// update), so what belongs with a row is saved or refused with it. Where a
+// statement is left empty the hook writes that change alone: fee rows go
+// through FeePayments, which writes the payment with its cash line.
 class CachedTable {
 public:
     struct Statements {
