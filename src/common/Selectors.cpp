@@ -6,12 +6,10 @@ const QString kAll = QStringLiteral("전체");
 const QString kKindergarten = QStringLiteral("유치부");
 const QString kElementary = QStringLiteral("초등부");
 const QString kSecondaryAdult = QStringLiteral("중고/일반");
-const QString kGroupIndent = QStringLiteral("     ");
-
-QStringList groupItems()
+QStringList groupItems(int indent)
 {
-    return {QString(), kGroupIndent + kAll, kGroupIndent + kKindergarten, kGroupIndent + kElementary,
-            kGroupIndent + kSecondaryAdult};
+    const QString blanks(indent, QLatin1Char(' '));
+    return {QString(), blanks + kAll, blanks + kKindergarten, blanks + kElementary, blanks + kSecondaryAdult};
 }
 
 bool isGroupWord(const QString& trimmed)
@@ -46,9 +44,9 @@ QString itemText(const Division& division)
     return division.code + QStringLiteral(")  ") + division.name;
 }
 
-QStringList items(const QList<Division>& divisions)
+QStringList items(const QList<Division>& divisions, int indent)
 {
-    QStringList list = groupItems();
+    QStringList list = groupItems(indent);
     for (const Division& division : divisions)
         list << itemText(division);
     return list;
@@ -86,9 +84,9 @@ QString caption(const QString& item)
 
 namespace SchoolYearSelector {
 
-QStringList items(const QStringList& schoolYears)
+QStringList items(const QStringList& schoolYears, int indent)
 {
-    return groupItems() + schoolYears;
+    return groupItems(indent) + schoolYears;
 }
 
 SqlCondition condition(const QString& item, const QString& column, const QString& param)

@@ -11,7 +11,8 @@ struct Division {
     QString code;
     QString name;
 };
-QStringList items(const QList<Division>& divisions);
+// `indent` blanks before each group word: five on most screens, six on a few.
+QStringList items(const QList<Division>& divisions, int indent = 5);
 QString itemText(const Division& division);          // code + ")  " + name
 // A condition on `column` (the division code); `param` names its bound values.
 SqlCondition condition(const QString& item, const QString& column, const QString& param);
@@ -19,7 +20,7 @@ QString caption(const QString& item);                // what a printout shows fo
 }
 
 namespace SchoolYearSelector {
-QStringList items(const QStringList& schoolYears);   // the school-year table in code order
+QStringList items(const QStringList& schoolYears, int indent = 5);   // the school-year table in code order
 SqlCondition condition(const QString& item, const QString& column, const QString& param);
 QString caption(const QString& item);
 }

@@ -80,6 +80,8 @@ bool CachedTable::hasChanges() const
 
 int CachedTable::run(const QString& statement, const Row& row)
 {
+    if (statement.isEmpty())
+        return 1;   // the hook writes this kind of change itself
     Query query(session_, statement);
     for (const QString& name : query.parameterNames()) {
         const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
@@ -97,16 +99,57 @@ void CachedTable::runOnLoadedRow(const QString& statement, const Row& row)
         throw DbError(QStringLiteral("다른 곳에서 바뀌었거나 지워진 자료입니다. 다시 조회하세요."));
 }
 
+bool CachedTable::keyChanged(const Row& row) const
+{
+    if (row.state != RowState::Modified)
+        return false;
+    for (const QString& key : keyColumns_) {
+        const int index = columnIndex(key);
+        if (row.current[index] != row.original[index])
+            return true;
+    }
+    return false;
+}
+
+QVariantMap CachedTable::named(const QVariantList& values) const
+{
+    QVariantMap map;
+    for (int i = 0; i < columns_.size() && i < values.size(); ++i)
+        map.insert(columns_[i], values[i]);
+    return map;
+}
+
+void CachedTable::report(Change change, const Row& row) const
+{
+    if (!hook_)
+        return;
+    if (change == Change::Removed)
+        hook_({change, named(row.original), named(row.original)});
+    else
+        hook_({change, named(row.current), change == Change::Inserted ? QVariantMap() : named(row.original)});
+}
+
 void CachedTable::apply()
 {
     Transaction transaction(session_);
-    for (const Row& row : removed_)
+    for (const Row& row : removed_) {
+        report(Change::Removed, row);
         runOnLoadedRow(statements_.remove, row);
+    }
+    for (const Row& row : rows_)
+        if (keyChanged(row))
+            runOnLoadedRow(statements_.remove, row);
     for (const Row& row : rows_) {
-        if (row.state == RowState::Modified)
-            runOnLoadedRow(statements_.update, row);
-        else if (row.state == RowState::Inserted)
+        if (keyChanged(row)) {
             run(statements_.insert, row);
+            report(Change::Updated, row);
+        } else if (row.state == RowState::Modified) {
+            runOnLoadedRow(statements_.update, row);
+            report(Change::Updated, row);
+        } else if (row.state == RowState::Inserted) {
+            run(statements_.insert, row);
+            report(Change::Inserted, row);
+        }
     }
     transaction.commit();
 

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
 
 class Query;
 class Session;
@@ -14,6 +17,13 @@ class Session;
 // changed key still finds its row. cancel() returns to the rows as loaded.
 // A failed apply leaves the database untouched and the edits in the cache;
 // an update or delete that finds no row as loaded fails the apply.
+// A row whose key columns changed is written as a delete of the row as
+// loaded and an insert of the new one, after all other deletes, so two rows
+// can swap keys without meeting each other's. A hook runs inside the apply's
+// transaction for each written row (before a delete, after an insert or
+// update), so what belongs with a row is saved or refused with it. Where a
+// statement is left empty the hook writes that change alone: fee rows go
+// through FeePayments, which writes the payment with its cash line.
 class CachedTable {
 public:
     struct Statements {
@@ -22,6 +32,13 @@ public:
         QString remove;
     };
     enum class RowState { Unchanged, Modified, Inserted };
+    enum class Change { Inserted, Updated, Removed };
+    struct RowChange {
+        Change change;
+        QVariantMap values;   // as written (for a removed row, as loaded)
+        QVariantMap loaded;   // as loaded (empty for a new row)
+    };
+    using Hook = std::function<void(const RowChange&)>;
 
     CachedTable(Session& session, Statements statements);
 
@@ -35,6 +52,8 @@ public:
     RowState state(int row) const { return rows_[row].state; }
     bool hasChanges() const;
 
+    void setKeyColumns(const QStringList& columns) { keyColumns_ = columns; }
+    void setHook(Hook hook) { hook_ = std::move(hook); }
     void apply();
     void cancel();
 
@@ -47,6 +66,9 @@ private:
     int columnIndex(const QString& column) const;
     int run(const QString& statement, const Row& row);
     void runOnLoadedRow(const QString& statement, const Row& row);
+    bool keyChanged(const Row& row) const;
+    QVariantMap named(const QVariantList& values) const;
+    void report(Change change, const Row& row) const;
 
     Session& session_;
     Statements statements_;
@@ -54,4 +76,6 @@ private:
     QList<Row> rows_;
     QList<Row> removed_;
     QList<Row> loaded_;
+    QStringList keyColumns_;
+    Hook hook_;
 };

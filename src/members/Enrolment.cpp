@@ -1,6 +1,8 @@
 #include "members/Enrolment.h"
 
+#include "common/Clock.h"
 #include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/MonthKey.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
@@ -66,16 +68,21 @@ Refusal firstTooLong(const Form& form)
         {"기타", Field::Remarks, &Form::remarks, 255},
         {"납부은행", Field::Bank, &Form::bank, 10},
     };
-    for (const Width& w : widths)
-        if ((form.*w.value).trimmed().size() > w.limit)
+    for (const Width& w : widths) {
+        if (FieldText::hasRefusedCharacters(form.*w.value))
+            return {QStringLiteral("%1에는 탭이나 줄바꿈 같은 제어 문자를 입력할 수 없습니다.").arg(QString::fromUtf8(w.word)), kCheck, w.field};
+        if (FieldText::characterCount((form.*w.value).trimmed()) > w.limit)
             return {QStringLiteral("%1은(는) %2자 이내로 입력하세요.").arg(QString::fromUtf8(w.word)).arg(w.limit), kCheck, w.field};
+    }
     if (postalCode(form.postalText).size() > 7)
         return {QStringLiteral("우편번호는 7자 이내로 입력하세요."), kCheck, Field::Postal};
+    using FieldText::characterCount;
     for (const FamilyMember& member : form.family)
-        if (member.name.trimmed().size() > 20 || member.job.trimmed().size() > 20 || member.remark.trimmed().size() > 255)
+        if (characterCount(member.name.trimmed()) > 20 || characterCount(member.job.trimmed()) > 20
+            || characterCount(member.remark.trimmed()) > 255)
             return {QStringLiteral("가족사항의 성명과 직업은 20자, 비고는 255자 이내로 입력하세요."), kCheck, Field::Family};
     for (const Suggestion& suggestion : form.suggestions)
-        if (suggestion.text.trimmed().size() > 255)
+        if (characterCount(suggestion.text.trimmed()) > 255)
             return {QStringLiteral("건의내용은 255자 이내로 입력하세요."), kCheck, Field::Suggestions};
     return {};
 }
@@ -89,12 +96,16 @@ Refusal badNumbers(const Form& form)
     QString(form.fee).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
     if (!ok)
         return {QStringLiteral("수련비를 숫자로 입력하세요."), kCheck, Field::Fee};
+    if (!FieldText::wholeNumber(form.fee))   // a negative fee would count as income paid back
+        return {QStringLiteral("수련비는 0에서 2,147,483,647 사이로 입력하세요."), kCheck, Field::Fee};
     for (const FamilyMember& member : form.family)
         for (const QString& date : {member.birthday, member.anniversary})
             if (!isBlank(date) && !DateText::isDateText(date.trimmed()))
                 return {QStringLiteral("가족사항의 날짜를 YYYY-MM-DD로 입력하세요."), kCheck, Field::Family};
     for (const Suggestion& suggestion : form.suggestions)
-        if (!isBlank(suggestion.date) && !DateText::isDateText(suggestion.date.trimmed()))
+        if (isBlank(suggestion.date))
+            return {QStringLiteral("건의날짜를 입력하세요."), kCheck, Field::Suggestions};
+        else if (!DateText::isDateText(suggestion.date.trimmed()))
             return {QStringLiteral("건의날짜를 YYYY-MM-DD로 입력하세요."), kCheck, Field::Suggestions};
     return {};
 }
@@ -229,6 +240,10 @@ Refusal validate(const Form& form, const QString& lastClosedMonth)
         return birth;
     if (const Refusal joined = badDate(form.joinDate, "입관일", Field::JoinDate); joined.refused())
         return joined;
+    if (DateText::toDate(form.joinDate) > Clock::today())
+        return {QStringLiteral("입관일을 바르게 입력하세요."), kCheck, Field::JoinDate};
+    if (DateText::toDate(form.birthDate) > DateText::toDate(form.joinDate))
+        return {QStringLiteral("생년월일은 입관일 이전으로 입력하세요."), kCheck, Field::BirthDate};
     const QString closed = ClosedMonth::enrolmentRefusal(DateText::toDate(form.joinDate), lastClosedMonth);
     if (!closed.isEmpty())
         return {closed, ClosedMonth::kRefusalCaption, Field::JoinDate, true};

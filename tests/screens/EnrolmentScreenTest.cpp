@@ -1,18 +1,23 @@
 #include "common/ProgramFolder.h"
 #include "members/ui/TfPer0010.h"
+#include "shell/ui/KitFields.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
 #include "support/MainWindowTest.h"
+#include "support/Typing.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +52,7 @@ protected:
         ASSERT_TRUE(button && button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    QTableView* grid(TfPer0010* s, const char* name) { return s->findChild<QTableView*>(QLatin1String(name)); }
     void fillRequired(TfPer0010* s)
     {
         edit(s, "edtName")->insert(QStringLiteral("홍길동"));   // typed: the hanja field follows
@@ -92,12 +98,13 @@ TEST_F(EnrolmentScreenTest, ATraineeIsEnrolledEndToEnd)
 
     for (int i = 0; i < 3; ++i)
         click(screen, "btnFamilyAdd");
-    auto* family = screen->findChild<QTableWidget*>(QStringLiteral("grdFamily"));
+    QAbstractItemModel* family = grid(screen, "grdFamily")->model();
     for (int row = 0; row < 3; ++row)
-        family->setItem(row, 1, new QTableWidgetItem(QStringLiteral("가족%1").arg(row + 1)));
+        family->setData(family->index(row, 1), QStringLiteral("가족%1").arg(row + 1));
     click(screen, "btnRequireAdd");
-    auto* requests = screen->findChild<QTableWidget*>(QStringLiteral("grdRequire"));
-    requests->item(0, 1)->setText(QStringLiteral("주말반 문의"));
+    QAbstractItemModel* requests = grid(screen, "grdRequire")->model();
+    EXPECT_EQ(requests->index(0, 0).data().toString(), QStringLiteral("2009-03-05"));
+    requests->setData(requests->index(0, 1), QStringLiteral("주말반 문의"));
 
     const QString photo = data.folder() + QStringLiteral("/photo.png");
     QImage picture(60, 80, QImage::Format_RGB32);
@@ -145,6 +152,165 @@ TEST_F(EnrolmentScreenTest, RefusalsKeepTheEntriesAndAClosedMonthOpensTheCancelS
     click(screen, "btnCancel");
     EXPECT_TRUE(edit(screen, "edtName")->text().isEmpty());
     EXPECT_FALSE(edit(screen, "edtName")->isEnabled());
+}
+
+// Tab walks the fields in the order they are laid out, the choice lists
+// and the fee's paid/unpaid pair included (one Tab stop, the arrows choose
+// within it), before the family grid and the toolbar.
+TEST_F(EnrolmentScreenTest, TabFollowsTheLayout)
+{
+    TfPer0010* screen = openFromMenu();
+    click(screen, "btnNew");
+    edit(screen, "edtName")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 40 && !visited.contains(QStringLiteral("btnOk")); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        visited << (focused ? focused->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList expected{"edtName", "edtEnglishName", "edtHanjaName", "edtBirthDate", "cboCalendar", "cboSex",
+                               "edtResidentNumber", "cboDivision", "cboGrade", "edtJoinDate", "edtFirstJoinDate", "cboMotive",
+                               "edtSchool", "cboSchoolYear", "cboClass", "edtPhone", "edtMobile", "edtEmail", "cboPostal",
+                               "edtAddress", "cboArea", "edtOtherAcademies", "edtFee", "rdoPaid", "edtPayDay",
+                               "edtBank", "cboCourse", "cboPlace", "edtTime", "edtRemarks", "grdFamily", "btnFamilyAdd",
+                               "btnOk"};
+    QStringList seen;
+    for (const QString& name : visited)
+        if (expected.contains(name) && !seen.contains(name))
+            seen << name;
+    EXPECT_EQ(seen, expected) << visited.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every control a person (or a screen reader) uses is reached by its name,
+// and no two share one.
+TEST_F(EnrolmentScreenTest, EveryControlHasItsOwnAccessibleName)
+{
+    TfPer0010* screen = openFromMenu();
+    QStringList names;
+    for (QWidget* control : screen->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+                           || qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractItemView*>(control);
+        if (!input || control->isHidden() || control->focusPolicy() == Qt::NoFocus
+            || qobject_cast<QComboBox*>(control->parentWidget()) || control->window() != screen->window())
+            continue;
+        const QString name = control->accessibleName().isEmpty() && qobject_cast<QAbstractButton*>(control)
+                                 ? qobject_cast<QAbstractButton*>(control)->text()
+                                 : control->accessibleName();
+        EXPECT_FALSE(name.trimmed().isEmpty()) << control->metaObject()->className() << " " << control->objectName().toStdString();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names << name;
+    }
+    EXPECT_GE(names.size(), 40);
+}
+
+// The postal list and its completer are wide enough to read whole entries.
+TEST_F(EnrolmentScreenTest, PostalEntriesCanBeReadWhole)
+{
+    data.exec(QStringLiteral("INSERT INTO T_우편번호 (우편번호, 동) VALUES ('138-160', '서울 송파구 가락본동 가락아파트 1동'), "
+                             "('138-160', '서울 송파구 가락본동 가락아파트 2동')"));
+    TfPer0010* screen = openFromMenu();
+    click(screen, "btnNew");
+    QComboBox* postal = box(screen, "cboPostal");
+    postal->setFocus();
+    const int entry = postal->findText(QStringLiteral("138-160)  서울 송파구 가락본동 가락아파트 2동"));
+    ASSERT_GE(entry, 0);
+    const int whole = postal->fontMetrics().horizontalAdvance(postal->itemText(entry));
+    EXPECT_GT(postal->view()->minimumWidth(), whole);
+    EXPECT_GT(postal->completer()->popup()->minimumWidth(), whole);
+    postal->setCurrentIndex(entry);
+    emit postal->activated(entry);
+    EXPECT_EQ(postal->lineEdit()->cursorPosition(), 0);
+}
+
+TEST_F(EnrolmentScreenTest, FieldsRefuseWhatTheirColumnsCannotHold)
+{
+    TfPer0010* screen = openFromMenu();
+    click(screen, "btnNew");
+    const struct {
+        const char* field;
+        QString typed;
+        QString kept;
+    } typing[] = {
+        {"edtFee", QStringLiteral("-100000"), QStringLiteral("100,000")},
+        {"edtFee", QStringLiteral("99999999999"), QStringLiteral("999,999,999")},
+        {"edtPayDay", QStringLiteral("45"), QStringLiteral("4")},
+        {"edtName", QStringLiteral("😀😀😀😀😀😀"), QStringLiteral("😀😀😀😀😀😀")},
+        {"edtName", QStringLiteral("가나다라마바사아자차카"), QStringLiteral("가나다라마바사아자차")},
+    };
+    for (const auto& t : typing) {
+        QLineEdit* field = edit(screen, t.field);
+        field->clear();
+        typeText(field, t.typed);
+        emit field->editingFinished();
+        EXPECT_EQ(field->text(), t.kept) << t.field;
+    }
+    edit(screen, "edtAddress")->clear();
+    edit(screen, "edtAddress")->insert(QStringLiteral("가락동\t1번지\r\n\u200F"));
+    EXPECT_EQ(edit(screen, "edtAddress")->text(), QStringLiteral("가락동1번지"));
+    const auto* fee = screen->findChild<Kit::NumberField*>(QStringLiteral("edtFee"));
+    EXPECT_GE(fee->minimumWidth(), fee->fontMetrics().horizontalAdvance(QStringLiteral("99,999,999")));
+
+    // The family's birthday is a masked date cell; a drop-down on the last
+    // row appends on the down-arrow like any other cell.
+    click(screen, "btnFamilyAdd");
+    QTableView* family = grid(screen, "grdFamily");
+    family->edit(family->model()->index(0, 2));
+    auto* birthday = qobject_cast<Kit::DateField*>(family->indexWidget(family->model()->index(0, 2)));
+    ASSERT_NE(birthday, nullptr);
+    EXPECT_EQ(birthday->inputMask(), QStringLiteral("9999-99-99"));
+    QTest::keyClick(birthday, Qt::Key_Escape);
+    family->setCurrentIndex(family->model()->index(0, 0));
+    family->edit(family->model()->index(0, 0));
+    auto* relation = qobject_cast<QComboBox*>(family->indexWidget(family->model()->index(0, 0)));
+    ASSERT_NE(relation, nullptr);
+    QTest::keyClick(relation, Qt::Key_Down);
+    EXPECT_EQ(family->model()->rowCount(), 2);
+}
+
+// What the form would otherwise save wrong, or fail on with the engine's
+// English, is refused with a Korean message and nothing is written.
+TEST_F(EnrolmentScreenTest, ImpossibleEntriesAreRefusedInKorean)
+{
+    const struct {
+        const char* what;
+        std::function<void(TfPer0010*)> change;
+        QString message;
+    } cases[] = {
+        {"blank suggestion date",
+         [](TfPer0010* s) {
+             QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnRequireAdd")), Qt::LeftButton);
+             QAbstractItemModel* rows = s->findChild<QTableView*>(QStringLiteral("grdRequire"))->model();
+             rows->setData(rows->index(0, 0), QStringLiteral("    -  -  "));
+             rows->setData(rows->index(0, 1), QStringLiteral("주말반 문의"));
+         },
+         QStringLiteral("건의날짜를 입력하세요.")},
+        {"family birthday",
+         [](TfPer0010* s) {
+             QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnFamilyAdd")), Qt::LeftButton);
+             QAbstractItemModel* rows = s->findChild<QTableView*>(QStringLiteral("grdFamily"))->model();
+             rows->setData(rows->index(0, 2), QStringLiteral("1970-13-01"));
+         },
+         QStringLiteral("가족사항의 날짜를 YYYY-MM-DD로 입력하세요.")},
+        {"join date in the future",
+         [](TfPer0010* s) { s->findChild<QLineEdit*>(QStringLiteral("edtJoinDate"))->setText(QStringLiteral("2099-12-31")); },
+         QStringLiteral("입관일을 바르게 입력하세요.")},
+        {"born after joining",
+         [](TfPer0010* s) { s->findChild<QLineEdit*>(QStringLiteral("edtBirthDate"))->setText(QStringLiteral("2009-03-06")); },
+         QStringLiteral("생년월일은 입관일 이전으로 입력하세요.")},
+    };
+    TfPer0010* screen = openFromMenu();
+    for (const auto& c : cases) {
+        click(screen, "btnNew");
+        fillRequired(screen);
+        c.change(screen);
+        shown.clear();
+        click(screen, "btnOk");
+        EXPECT_EQ(texts(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(data.count(QStringLiteral("T_회원")), 0) << c.what;
+        click(screen, "btnCancel");
+    }
 }
 
 }

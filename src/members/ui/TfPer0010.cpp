@@ -8,55 +8,43 @@
 #include "datastore/Query.h"
 #include "members/CodeLists.h"
 #include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
 #include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QImage>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using Enrolment::Field;
 
 namespace {
-const QString kDateMask = QStringLiteral("9999-99-99; ");
-const QStringList kRelations{QStringLiteral("조부"), QStringLiteral("조모"), QStringLiteral("부"), QStringLiteral("모"),
-                             QStringLiteral("형제")};
-const QStringList kFamilyHeaders{QStringLiteral("관  계"), QStringLiteral("성  명"), QStringLiteral("생 년 월 일"),
-                                 QStringLiteral("양/음"), QStringLiteral("직  업"), QStringLiteral("비  고"),
-                                 QStringLiteral("결혼기념일")};
-
-void fill(QComboBox* box, const QList<CodeLists::Item>& items)
+QString textOf(const CachedTable& table, int row, const char* column)
 {
-    box->clear();
-    box->addItem(QString(), QString());
-    for (const CodeLists::Item& item : items)
-        box->addItem(item.text, item.code);
-    box->setCurrentIndex(0);
+    const QVariant value = table.value(row, QString::fromUtf8(column));
+    return value.isNull() ? QString() : value.toString().trimmed();
 }
 
-QString cell(const QTableWidget* grid, int row, int column)
+// The widest entry of a long list, measured by its longest text.
+int widthToRead(const QWidget* field, const QStringList& entries)
 {
-    if (auto* box = qobject_cast<QComboBox*>(grid->cellWidget(row, column)))
-        return box->currentText();
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text().trimmed() : QString();
+    QString longest;
+    for (const QString& entry : entries)
+        if (entry.size() > longest.size())
+            longest = entry;
+    return field->fontMetrics().horizontalAdvance(longest) + 40;
 }
 }
 
@@ -67,12 +55,14 @@ TfPer0010::TfPer0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     buildHeader(layout);
+    buildGrids();
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
     pageControl_->addTab(buildDetailsPage(), QStringLiteral("신상명세서"));
     pageControl_->addTab(buildRequirePage(), QStringLiteral("건의사항"));
     layout->addWidget(pageControl_, 1);
     buildToolbar(layout);
+    setVisualTabOrder();
 
     guardedAction(this, [this] {
         makeMemberNumber();
@@ -85,234 +75,35 @@ TfPer0010::TfPer0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     setEntering(false);
 }
 
-void TfPer0010::buildHeader(QVBoxLayout* layout)
+TfPer0010::~TfPer0010() = default;
+
+void TfPer0010::toolbarClicked(Kit::ModeToolbar::Button button)
 {
-    auto* row = new QHBoxLayout;
-    auto* dojang = new QLabel(this);
-    dojang->setObjectName(QStringLiteral("lblDojang"));
-    dojang->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
-    row->addWidget(dojang);
-    row->addWidget(ScreenKit::titlePanel(QStringLiteral("입   관   원   서   등   록"), this), 1);
-    auto* right = new QVBoxLayout;
-    lblTotal_ = new QLabel(this);
-    lblTotal_->setObjectName(QStringLiteral("lblTotal"));
-    lblNumber_ = new QLabel(this);
-    lblNumber_->setObjectName(QStringLiteral("pnlNumber"));
-    lblNumber_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #5a6478; background: #fffbe6; padding: 2px 6px;"
-                                             " font-weight: bold; }"));
-    right->addWidget(lblTotal_);
-    right->addWidget(lblNumber_);
-    row->addLayout(right);
-    layout->addLayout(row);
-}
-
-QLineEdit* TfPer0010::line(const QString& name, const QString& mask)
-{
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    if (!mask.isEmpty())
-        edit->setInputMask(mask);
-    lines_.insert(name, edit);
-    fields_ << edit;
-    return edit;
-}
-
-QComboBox* TfPer0010::combo(const QString& name, bool editable)
-{
-    auto* box = new QComboBox(this);
-    box->setObjectName(name);
-    box->setEditable(editable);
-    combos_.insert(name, box);
-    fields_ << box;
-    return box;
-}
-
-QWidget* TfPer0010::buildDetailsPage()
-{
-    auto* page = new QWidget(this);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    // Three label-and-field pairs a row; a span widens a field over the
-    // pairs to its right.
-    auto place = [&](int row, int pair, const QString& label, QWidget* field, int span = 1) {
-        grid->addWidget(ScreenKit::label(label, field, page), row, pair * 2);
-        grid->addWidget(field, row, pair * 2 + 1, 1, span * 2 - 1);
-    };
-    QComboBox* calendar = combo(QStringLiteral("cboCalendar"));
-    calendar->addItems({QString(), QStringLiteral("양"), QStringLiteral("음")});
-    QComboBox* sex = combo(QStringLiteral("cboSex"));
-    sex->addItems({QString(), QStringLiteral("남"), QStringLiteral("여")});
-    QComboBox* classes = combo(QStringLiteral("cboClass"));
-    classes->addItem(QString());
-    for (int i = 1; i <= 12; ++i)
-        classes->addItem(QString::number(i));
-    QLineEdit* fee = line(QStringLiteral("edtFee"));
-    fee->setValidator(new QIntValidator(0, 99999999, fee));
-    auto* feeCell = new QWidget(page);
-    auto* feeRow = new QHBoxLayout(feeCell);
-    feeRow->setContentsMargins(0, 0, 0, 0);
-    rdoPaid_ = new QRadioButton(QStringLiteral("납부"), feeCell);
-    rdoPaid_->setObjectName(QStringLiteral("rdoPaid"));
-    rdoUnpaid_ = new QRadioButton(QStringLiteral("미납"), feeCell);
-    rdoUnpaid_->setObjectName(QStringLiteral("rdoUnpaid"));
-    rdoUnpaid_->setChecked(true);
-    feeRow->addWidget(fee, 1);
-    feeRow->addWidget(rdoPaid_);
-    feeRow->addWidget(rdoUnpaid_);
-    fields_ << rdoPaid_ << rdoUnpaid_;
-
-    place(0, 0, QStringLiteral("이   름"), line(QStringLiteral("edtName")));
-    place(0, 1, QStringLiteral("영문이름"), line(QStringLiteral("edtEnglishName")));
-    place(0, 2, QStringLiteral("한  자"), line(QStringLiteral("edtHanjaName")));
-    place(1, 0, QStringLiteral("생 년 월 일"), line(QStringLiteral("edtBirthDate"), kDateMask));
-    place(1, 1, QStringLiteral("양/음"), calendar);
-    place(1, 2, QStringLiteral("성   별"), sex);
-    place(2, 0, QStringLiteral("주민번호"), line(QStringLiteral("edtResidentNumber"), QStringLiteral("999999-9999999; ")));
-    place(2, 1, QStringLiteral("부별"), combo(QStringLiteral("cboDivision")));
-    place(2, 2, QStringLiteral("현급"), combo(QStringLiteral("cboGrade")));
-    place(3, 0, QStringLiteral("입관일"), line(QStringLiteral("edtJoinDate"), kDateMask));
-    place(3, 1, QStringLiteral("최초입관일"), line(QStringLiteral("edtFirstJoinDate"), kDateMask));
-    place(3, 2, QStringLiteral("입 관 동 기"), combo(QStringLiteral("cboMotive")));
-    place(4, 0, QStringLiteral("학   교"), line(QStringLiteral("edtSchool")));
-    place(4, 1, QStringLiteral("학년"), combo(QStringLiteral("cboSchoolYear")));
-    place(4, 2, QStringLiteral("반"), classes);
-    place(5, 0, QStringLiteral("전화"), line(QStringLiteral("edtPhone"), QStringLiteral("9999-9999; ")));
-    place(5, 1, QStringLiteral("HP"), line(QStringLiteral("edtMobile")));
-    place(5, 2, QStringLiteral("E-mail"), line(QStringLiteral("edtEmail")));
-    place(6, 0, QStringLiteral("우편번호"), combo(QStringLiteral("cboPostal"), true));
-    place(6, 1, QStringLiteral("주   소"), line(QStringLiteral("edtAddress")), 2);
-    place(7, 0, QStringLiteral("지   역"), combo(QStringLiteral("cboArea")));
-    place(7, 1, QStringLiteral("학 원 수 강"), line(QStringLiteral("edtOtherAcademies")), 2);
-    place(8, 0, QStringLiteral("수련비"), feeCell);
-    fee->setAccessibleName(QStringLiteral("수련비"));
-    place(8, 1, QStringLiteral("납부일자"), line(QStringLiteral("edtPayDay")));
-    place(8, 2, QStringLiteral("납부은행"), line(QStringLiteral("edtBank")));
-    place(9, 0, QStringLiteral("탑승코스"), combo(QStringLiteral("cboCourse")));
-    place(9, 1, QStringLiteral("장  소"), combo(QStringLiteral("cboPlace")));
-    place(9, 2, QStringLiteral("시 간"), line(QStringLiteral("edtTime")));
-    place(10, 0, QStringLiteral("기         타"), line(QStringLiteral("edtRemarks")), 3);
-    for (int c : {1, 3, 5})
-        grid->setColumnStretch(c, 1);
-    lines_[QStringLiteral("edtPayDay")]->setValidator(new QIntValidator(1, 31, lines_[QStringLiteral("edtPayDay")]));
-    lines_[QStringLiteral("edtFirstJoinDate")]->setReadOnly(true);
-
-    imgPhoto_ = new QLabel(page);
-    imgPhoto_->setObjectName(QStringLiteral("imgPhoto"));
-    imgPhoto_->setFixedSize(96, 120);
-    imgPhoto_->setAlignment(Qt::AlignCenter);
-    imgPhoto_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #5a6478; background: #f4f4f4; color: #888; }"));
-    imgPhoto_->setText(QStringLiteral("사진"));
-    imgPhoto_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(imgPhoto_, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        QAction* attach = menu.addAction(QStringLiteral("사진첨부"));
-        attach->setEnabled(lines_[QStringLiteral("edtName")]->isEnabled());
-        if (menu.exec(imgPhoto_->mapToGlobal(at)) == attach)
-            photoAttach();
-    });
-
-    grdFamily_ = new QTableWidget(0, kFamilyHeaders.size(), page);
-    grdFamily_->setObjectName(QStringLiteral("grdFamily"));
-    grdFamily_->setAccessibleName(QStringLiteral("가족사항"));
-    grdFamily_->setHorizontalHeaderLabels(kFamilyHeaders);
-    grdFamily_->verticalHeader()->setDefaultSectionSize(22);
-    grdFamily_->setMinimumHeight(90);
-    grdFamily_->horizontalHeader()->setStretchLastSection(true);
-    grdFamily_->installEventFilter(this);
-    auto* familyButtons = new QVBoxLayout;
-    for (const auto& [caption, name] : {std::pair{QStringLiteral("추가 "), QStringLiteral("btnFamilyAdd")},
-                                        std::pair{QStringLiteral("취소 "), QStringLiteral("btnFamilyCancel")}}) {
-        auto* button = ScreenKit::button(caption, name, page);
-        button->setMinimumWidth(60);
-        buttons_.insert(name, button);
-        familyButtons->addWidget(button);
-    }
-    familyButtons->addStretch();
-    connect(buttons_[QStringLiteral("btnFamilyAdd")], &QPushButton::clicked, this, &TfPer0010::btnFamilyAddClick);
-    connect(buttons_[QStringLiteral("btnFamilyCancel")], &QPushButton::clicked, this, &TfPer0010::btnFamilyCancelClick);
-
-    auto* top = new QHBoxLayout;
-    top->addLayout(grid, 1);
-    top->addWidget(imgPhoto_, 0, Qt::AlignTop);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(grdFamily_, 1);
-    bottom->addLayout(familyButtons);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(4, 4, 4, 4);
-    pageLayout->addLayout(top);
-    pageLayout->addLayout(bottom, 1);
-
-    connect(combos_[QStringLiteral("cboDivision")], &QComboBox::activated, this, &TfPer0010::divisionChosen);
-    connect(combos_[QStringLiteral("cboCourse")], &QComboBox::activated, this, &TfPer0010::courseChosen);
-    connect(combos_[QStringLiteral("cboPlace")], &QComboBox::activated, this, &TfPer0010::placeChosen);
-    connect(lines_[QStringLiteral("edtName")], &QLineEdit::textEdited, lines_[QStringLiteral("edtHanjaName")], &QLineEdit::setText);
-    connect(lines_[QStringLiteral("edtJoinDate")], &QLineEdit::textChanged, lines_[QStringLiteral("edtFirstJoinDate")], &QLineEdit::setText);
-    for (const char* name : {"edtEnglishName", "edtBirthDate", "edtResidentNumber"})
-        lines_[QString::fromLatin1(name)]->installEventFilter(this);
-    combos_[QStringLiteral("cboPostal")]->installEventFilter(this);
-    combos_[QStringLiteral("cboPostal")]->lineEdit()->installEventFilter(this);
-    return page;
-}
-
-QWidget* TfPer0010::buildRequirePage()
-{
-    auto* page = new QWidget(this);
-    grdRequire_ = new QTableWidget(0, 2, page);
-    grdRequire_->setObjectName(QStringLiteral("grdRequire"));
-    grdRequire_->setAccessibleName(QStringLiteral("건의사항"));
-    grdRequire_->setHorizontalHeaderLabels({QStringLiteral("건 의 날 짜"), QStringLiteral("건 의 내 용")});
-    grdRequire_->setColumnWidth(0, 110);
-    grdRequire_->horizontalHeader()->setStretchLastSection(true);
-    grdRequire_->installEventFilter(this);
-    auto* buttons = new QVBoxLayout;
-    for (const auto& [caption, name] : {std::pair{QStringLiteral("추가 "), QStringLiteral("btnRequireAdd")},
-                                        std::pair{QStringLiteral("취소 "), QStringLiteral("btnRequireCancel")}}) {
-        auto* button = ScreenKit::button(caption, name, page);
-        buttons_.insert(name, button);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    connect(buttons_[QStringLiteral("btnRequireAdd")], &QPushButton::clicked, this, &TfPer0010::btnRequireAddClick);
-    connect(buttons_[QStringLiteral("btnRequireCancel")], &QPushButton::clicked, this, &TfPer0010::btnRequireCancelClick);
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(grdRequire_, 1);
-    layout->addLayout(buttons);
-    return page;
-}
-
-void TfPer0010::buildToolbar(QVBoxLayout* layout)
-{
-    auto* row = new QHBoxLayout;
-    const std::pair<const char*, const char*> entries[] = {
-        {"입     력", "btnNew"}, {"수     정", "btnEdit"},   {"삭     제", "btnDelete"}, {"조     회", "btnQuery"},
-        {"확     인", "btnOk"},  {"취     소", "btnCancel"}, {"종     료", "btnClose"}};
-    for (const auto& [caption, name] : entries) {
-        QPushButton* button = ScreenKit::button(QString::fromUtf8(caption), QString::fromLatin1(name), this);
-        buttons_.insert(QString::fromLatin1(name), button);
-        row->addWidget(button);
-    }
-    for (const char* unused : {"btnEdit", "btnDelete", "btnQuery"})
-        buttons_[QString::fromLatin1(unused)]->setEnabled(false);
-    layout->addLayout(row);
-    connect(buttons_[QStringLiteral("btnNew")], &QPushButton::clicked, this, &TfPer0010::btnNewClick);
-    connect(buttons_[QStringLiteral("btnOk")], &QPushButton::clicked, this, &TfPer0010::btnOkClick);
-    connect(buttons_[QStringLiteral("btnCancel")], &QPushButton::clicked, this, &TfPer0010::btnCancelClick);
-    connect(buttons_[QStringLiteral("btnClose")], &QPushButton::clicked, this, [this] {
-        if (auto* frame = parentWidget())
+    switch (button) {
+    case Kit::ModeToolbar::New:
+        return btnNewClick();
+    case Kit::ModeToolbar::Ok:
+        return btnOkClick();
+    case Kit::ModeToolbar::Cancel:
+        return btnCancelClick();
+    case Kit::ModeToolbar::Close:
+        if (QWidget* frame = parentWidget())
             frame->close();
-    });
+        return;
+    default:
+        return;
+    }
 }
 
 void TfPer0010::loadLists()
 {
     Session& session = mainWindow_.session();
-    fill(combos_[QStringLiteral("cboDivision")], CodeLists::divisions(session));
-    fill(combos_[QStringLiteral("cboGrade")], CodeLists::grades(session));
-    fill(combos_[QStringLiteral("cboArea")], CodeLists::areas(session));
-    fill(combos_[QStringLiteral("cboMotive")], CodeLists::motives(session));
-    fill(combos_[QStringLiteral("cboCourse")], CodeLists::courses(session));
-    fill(combos_[QStringLiteral("cboPlace")], {});
+    codeCombo(QStringLiteral("cboDivision"))->fill(CodeLists::divisions(session));
+    codeCombo(QStringLiteral("cboGrade"))->fill(CodeLists::grades(session));
+    codeCombo(QStringLiteral("cboArea"))->fill(CodeLists::areas(session));
+    codeCombo(QStringLiteral("cboMotive"))->fill(CodeLists::motives(session));
+    codeCombo(QStringLiteral("cboCourse"))->fill(CodeLists::courses(session));
+    codeCombo(QStringLiteral("cboPlace"))->fill({});
     QComboBox* years = combos_[QStringLiteral("cboSchoolYear")];
     years->clear();
     years->addItem(QString());
@@ -321,7 +112,9 @@ void TfPer0010::loadLists()
 }
 
 // The postal list can hold tens of thousands of rows: it is read the first
-// time the field is used, not when the screen opens.
+// time the field is used, not when the screen opens. Its list and the
+// completer are as wide as the longest entry, so that entries of one
+// neighbourhood can be told apart.
 void TfPer0010::loadPostalCodes()
 {
     if (postalLoaded_)
@@ -330,12 +123,16 @@ void TfPer0010::loadPostalCodes()
     guardedAction(this, [this] {
         QComboBox* box = combos_[QStringLiteral("cboPostal")];
         const QString typed = box->currentText();
-        auto* model = new QStringListModel(CodeLists::postalEntries(mainWindow_.session()), box);
+        const QStringList entries = CodeLists::postalEntries(mainWindow_.session());
+        auto* model = new QStringListModel(entries, box);
         auto* completer = new QCompleter(model, box);
         completer->setFilterMode(Qt::MatchContains);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         box->setCompleter(completer);
         box->setModel(model);
+        const int readable = widthToRead(box, entries);
+        box->view()->setMinimumWidth(readable);
+        completer->popup()->setMinimumWidth(readable);
         box->setCurrentIndex(-1);
         box->setEditText(typed);
     });
@@ -353,16 +150,13 @@ QString TfPer0010::memberNumberOnShow() const
 
 void TfPer0010::setEntering(bool entering)
 {
+    toolbar_->setMode(entering ? Kit::ModeToolbar::Mode::Add : Kit::ModeToolbar::Mode::Browse);
     for (QWidget* field : fields_)
         field->setEnabled(entering);
     grdFamily_->setEnabled(entering);
     grdRequire_->setEnabled(entering);
-    buttons_[QStringLiteral("btnNew")]->setEnabled(!entering);
-    buttons_[QStringLiteral("btnClose")]->setEnabled(!entering);
-    buttons_[QStringLiteral("btnOk")]->setEnabled(entering);
-    buttons_[QStringLiteral("btnCancel")]->setEnabled(entering);
     buttons_[QStringLiteral("btnFamilyAdd")]->setEnabled(entering);
-    buttons_[QStringLiteral("btnFamilyCancel")]->setEnabled(entering && grdFamily_->rowCount() > 0);
+    buttons_[QStringLiteral("btnFamilyCancel")]->setEnabled(entering && familyModel_->rowCount() > 0);
     buttons_[QStringLiteral("btnRequireAdd")]->setEnabled(entering);
     buttons_[QStringLiteral("btnRequireCancel")]->setEnabled(entering);
 }
@@ -376,10 +170,10 @@ void TfPer0010::clearFields()
         if (box->isEditable())
             box->setEditText(QString());
     }
-    fill(combos_[QStringLiteral("cboPlace")], {});
+    codeCombo(QStringLiteral("cboPlace"))->fill({});
     rdoUnpaid_->setChecked(true);
-    grdFamily_->setRowCount(0);
-    grdRequire_->setRowCount(0);
+    familyModel_->clearRows();
+    requestModel_->clearRows();
     setPhotoFile(QString());
 }
 
@@ -406,19 +200,17 @@ void TfPer0010::btnCancelClick()
 
 void TfPer0010::divisionChosen()
 {
-    const QString code = combos_[QStringLiteral("cboDivision")]->currentData().toString();
+    const QString code = codeCombo(QStringLiteral("cboDivision"))->code();
     if (code.isEmpty())
         return;
-    guardedAction(this, [&] {
-        lines_[QStringLiteral("edtFee")]->setText(QString::number(CodeLists::divisionFee(mainWindow_.session(), code)));
-    });
+    guardedAction(this, [&] { fee_->setValue(CodeLists::divisionFee(mainWindow_.session(), code)); });
 }
 
 void TfPer0010::courseChosen()
 {
     guardedAction(this, [this] {
-        const QString course = combos_[QStringLiteral("cboCourse")]->currentData().toString();
-        fill(combos_[QStringLiteral("cboPlace")], course.isEmpty() ? QList<CodeLists::Item>() : CodeLists::places(mainWindow_.session(), course));
+        const QString course = codeCombo(QStringLiteral("cboCourse"))->code();
+        codeCombo(QStringLiteral("cboPlace"))->fill(course.isEmpty() ? QList<CodeLists::Item>() : CodeLists::places(mainWindow_.session(), course));
         lines_[QStringLiteral("edtTime")]->clear();
     });
 }
@@ -426,8 +218,8 @@ void TfPer0010::courseChosen()
 void TfPer0010::placeChosen()
 {
     guardedAction(this, [this] {
-        const QString course = combos_[QStringLiteral("cboCourse")]->currentData().toString();
-        const QString place = combos_[QStringLiteral("cboPlace")]->currentData().toString();
+        const QString course = codeCombo(QStringLiteral("cboCourse"))->code();
+        const QString place = codeCombo(QStringLiteral("cboPlace"))->code();
         lines_[QStringLiteral("edtTime")]->setText(course.isEmpty() || place.isEmpty()
                                                        ? QString()
                                                        : CodeLists::firstTime(mainWindow_.session(), course, place));
@@ -465,54 +257,30 @@ bool TfPer0010::eventFilter(QObject* watched, QEvent* event)
                 || watched == combos_.value(QStringLiteral("cboPostal"))->lineEdit())
                && (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)) {
         loadPostalCodes();
-    } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-        auto* grid = qobject_cast<QTableWidget*>(watched);
-        if (grid && grid->isEnabled() && grid->currentRow() == grid->rowCount() - 1) {
-            if (grid == grdFamily_)
-                btnFamilyAddClick();
-            else
-                btnRequireAddClick();
-            return true;
-        }
     }
     return WorkScreen::eventFilter(watched, event);
 }
 
+// The grid's down-arrow on the last row does the same as "추가 ".
 void TfPer0010::btnFamilyAddClick()
 {
-    const int row = grdFamily_->rowCount();
-    grdFamily_->insertRow(row);
-    auto* relation = new QComboBox(grdFamily_);
-    relation->addItem(QString());
-    relation->addItems(kRelations);
-    grdFamily_->setCellWidget(row, 0, relation);
-    auto* calendar = new QComboBox(grdFamily_);
-    calendar->addItems({QString(), QStringLiteral("양"), QStringLiteral("음")});
-    grdFamily_->setCellWidget(row, 3, calendar);
-    buttons_[QStringLiteral("btnFamilyCancel")]->setEnabled(true);
-    grdFamily_->setCurrentCell(row, 0);
-    relation->setFocus();
+    grdFamily_->appendRow();
 }
 
 void TfPer0010::btnFamilyCancelClick()
 {
-    grdFamily_->setRowCount(0);
+    familyModel_->clearRows();
     buttons_[QStringLiteral("btnFamilyCancel")]->setEnabled(false);
 }
 
 void TfPer0010::btnRequireAddClick()
 {
-    const int row = grdRequire_->rowCount();
-    grdRequire_->insertRow(row);
-    grdRequire_->setItem(row, 0, new QTableWidgetItem(Clock::todayText()));
-    grdRequire_->setItem(row, 1, new QTableWidgetItem);
-    grdRequire_->setCurrentCell(row, 0);
-    grdRequire_->setFocus();
+    grdRequire_->appendRow();
 }
 
 void TfPer0010::btnRequireCancelClick()
 {
-    grdRequire_->setRowCount(0);
+    requestModel_->clearRows();
 }
 
 void TfPer0010::photoAttach()
@@ -540,7 +308,7 @@ Enrolment::Form TfPer0010::form() const
 {
     Enrolment::Form f;
     auto text = [this](const char* name) { return lines_.value(QString::fromLatin1(name))->text(); };
-    auto code = [this](const char* name) { return combos_.value(QString::fromLatin1(name))->currentData().toString(); };
+    auto code = [this](const char* name) { return codeCombo(QString::fromLatin1(name))->code(); };
     auto shown = [this](const char* name) { return combos_.value(QString::fromLatin1(name))->currentText(); };
     f.memberNumber = memberNumberOnShow();
     f.name = text("edtName");
@@ -572,16 +340,18 @@ Enrolment::Form TfPer0010::form() const
     f.courseCode = code("cboCourse");
     f.placeCode = code("cboPlace");
     f.time = text("edtTime");
-    for (int row = 0; row < grdFamily_->rowCount(); ++row) {
-        Enrolment::FamilyMember member{cell(grdFamily_, row, 0), cell(grdFamily_, row, 1), cell(grdFamily_, row, 2),
-                                       cell(grdFamily_, row, 3), cell(grdFamily_, row, 4), cell(grdFamily_, row, 5),
-                                       cell(grdFamily_, row, 6)};
+    for (int row = 0; row < family_->rowCount(); ++row) {
+        const Enrolment::FamilyMember member{textOf(*family_, row, "관계"), textOf(*family_, row, "성명"),
+                                             textOf(*family_, row, "생일"), textOf(*family_, row, "양력음력"),
+                                             textOf(*family_, row, "직업"), textOf(*family_, row, "비고"),
+                                             textOf(*family_, row, "결혼기념일")};
         if (!(member.relation + member.name + member.birthday + member.job + member.remark + member.anniversary).isEmpty())
             f.family << member;
     }
-    for (int row = 0; row < grdRequire_->rowCount(); ++row)
-        if (!cell(grdRequire_, row, 1).isEmpty())
-            f.suggestions << Enrolment::Suggestion{cell(grdRequire_, row, 0), cell(grdRequire_, row, 1)};
+    // A suggestion row without text was added and left: it is dropped.
+    for (int row = 0; row < requests_->rowCount(); ++row)
+        if (!textOf(*requests_, row, "건의사항").isEmpty())
+            f.suggestions << Enrolment::Suggestion{textOf(*requests_, row, "건의일자"), textOf(*requests_, row, "건의사항")};
     return f;
 }
 

@@ -1,17 +1,28 @@
 #pragma once
+#include "datastore/CachedTable.h"
 #include "members/Enrolment.h"
+#include "shell/ui/KitToolbar.h"
 #include "shell/ui/WorkScreen.h"
 
 #include <QHash>
 
+#include <memory>
+
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
 class TfMain;
+
+namespace Kit {
+class CodeCombo;
+class Grid;
+class NumberField;
+class TableModel;
+}
 
 // The enrolment form: a new trainee with family, first suggestions, photo,
 // bus details and an optional first payment. It only creates members.
@@ -19,6 +30,7 @@ class TfPer0010 : public WorkScreen {
     Q_OBJECT
 public:
     explicit TfPer0010(TfMain& mainWindow, QWidget* parent = nullptr);
+    ~TfPer0010() override;
 
     QString memberNumberOnShow() const;
     void setPhotoFile(const QString& path);   // what "사진첨부" does after its dialog
@@ -39,10 +51,15 @@ protected:
 private:
     void buildHeader(class QVBoxLayout* layout);
     QWidget* buildDetailsPage();
+    void buildFields(QGridLayout* grid, QWidget* page);
+    QWidget* buildPhoto(QWidget* page);
     QWidget* buildRequirePage();
+    void buildGrids();
     void buildToolbar(class QVBoxLayout* layout);
-    QLineEdit* line(const QString& name, const QString& mask = QString());
-    QComboBox* combo(const QString& name, bool editable = false);
+    QLayout* gridButtons(QWidget* page, const QString& owner, const char* addName, const char* cancelName);
+    void setVisualTabOrder();
+    template <class Field>
+    Field* keep(Field* field);
     void loadLists();
     void loadPostalCodes();
     void makeMemberNumber();
@@ -50,23 +67,34 @@ private:
     void clearFields();
     Enrolment::Form form() const;
     QWidget* fieldWidget(Enrolment::Field field) const;
+    Kit::CodeCombo* codeCombo(const QString& name) const;
     void divisionChosen();
     void courseChosen();
     void placeChosen();
     void birthDateLeft();
+    void toolbarClicked(Kit::ModeToolbar::Button button);
 
     TfMain& mainWindow_;
     QHash<QString, QLineEdit*> lines_;
     QHash<QString, QComboBox*> combos_;
     QList<QWidget*> fields_;
+    QList<QWidget*> tabOrder_;
     QLabel* lblNumber_;
     QLabel* lblTotal_;
     QLabel* imgPhoto_;
     QTabWidget* pageControl_;
-    QTableWidget* grdFamily_;
-    QTableWidget* grdRequire_;
+    // Working copies of the family and suggestion rows; they are written
+    // with the member in one save, never on their own.
+    std::unique_ptr<CachedTable> family_;
+    std::unique_ptr<CachedTable> requests_;
+    Kit::TableModel* familyModel_ = nullptr;
+    Kit::TableModel* requestModel_ = nullptr;
+    Kit::Grid* grdFamily_ = nullptr;
+    Kit::Grid* grdRequire_ = nullptr;
+    Kit::NumberField* fee_ = nullptr;
     QRadioButton* rdoPaid_;
     QRadioButton* rdoUnpaid_;
+    Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     QString photoFile_;
     bool postalLoaded_ = false;

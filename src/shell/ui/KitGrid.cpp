@@ -1,0 +1,161 @@
+#include "shell/ui/KitGrid.h"
+
+#include "shell/ui/KitExport.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitTableModel.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace Kit {
+
+CellDelegate::CellDelegate(TableModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model)
+{
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const Column& column = model_.columns()[index.column()];
+    QWidget* editor = nullptr;
+    switch (column.kind) {
+    case Column::Kind::Date:
+        editor = new DateField(QStringLiteral("edtCell"), parent);
+        break;
+    case Column::Kind::Month:
+        editor = new MonthField(QStringLiteral("edtCell"), parent);
+        break;
+    case Column::Kind::Number:
+        editor = new NumberField(QStringLiteral("edtCell"), parent, column.range, column.format);
+        break;
+    case Column::Kind::List: {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("cboCell"));
+        box->addItem(QString(), QString());
+        for (const CodeLists::Item& item : column.list)
+            box->addItem(item.text, item.code);
+        editor = box;
+        break;
+    }
+    default: {
+        auto* text = new TextField(QStringLiteral("edtCell"), parent, column.maxCharacters);
+        if (!column.mask.isEmpty())
+            text->setInputMask(column.mask);
+        editor = text;
+    }
+    }
+    editor->setAccessibleName(column.caption.simplified());
+    emit editorCreated(editor);
+    return editor;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QVariant value = index.data(Qt::EditRole);
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        box->setCurrentIndex(qMax(0, box->findData(value.toString())));
+    else if (auto* number = qobject_cast<NumberField*>(editor))
+        number->setValue(value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(value.toString());
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        model->setData(index, box->currentData(), Qt::EditRole);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+Grid::Grid(const QString& objectName, const QString& accessibleName, QWidget* parent) : QTableView(parent)
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    verticalHeader()->setDefaultSectionSize(22);
+    horizontalHeader()->setStretchLastSection(true);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    addExportActions(this, accessibleName);
+}
+
+void Grid::setEditable(TableModel* model)
+{
+    editable_ = model;
+    setModel(model);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    auto* delegate = new CellDelegate(*model, this);
+    connect(delegate, &CellDelegate::editorCreated, this, [this](QWidget* editor) { editor->installEventFilter(this); });
+    setItemDelegate(delegate);
+    for (int column = 0; column < model->columns().size(); ++column)
+        setColumnWidth(column, model->columns()[column].width);
+}
+
+void Grid::setReadOnly(QAbstractItemModel* model)
+{
+    editable_ = nullptr;
+    setModel(model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int Grid::firstEditableColumn() const
+{
+    for (int column = 0; column < editable_->columns().size(); ++column)
+        if (!editable_->columns()[column].readOnly && !isColumnHidden(column))
+            return column;
+    return 0;
+}
+
+void Grid::commitOpenEditor()
+{
+    if (QWidget* editor = indexWidget(currentIndex()); editor && state() == QAbstractItemView::EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+int Grid::appendRow()
+{
+    commitOpenEditor();
+    const int row = editable_->appendRow();
+    setCurrentIndex(editable_->index(row, firstEditableColumn()));
+    setFocus();
+    emit rowAppended(row);
+    return row;
+}
+
+bool Grid::appendsOnDown() const
+{
+    return editable_ && !editable_->isReadOnly() && appendAllowed_ && isEnabled()
+           && (editable_->rowCount() == 0 || currentIndex().row() == editable_->rowCount() - 1);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && appendsOnDown()) {
+        appendRow();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// An open editor (a drop-down above all) takes the down-arrow for itself;
+// on the last row it appends instead, as the grid would.
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && appendsOnDown()) {
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (!box || !box->view()->isVisible()) {
+            auto* editor = static_cast<QWidget*>(watched);
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            appendRow();
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include "common/FieldText.h"
+#include "members/CodeLists.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+
+class CachedTable;
+
+namespace Kit {
+
+// One column of a grid: the CachedTable column it shows and how.
+struct Column {
+    enum class Kind { Text, Date, Month, Number, List };
+    QString field;
+    QString caption;
+    int width = 80;
+    Kind kind = Kind::Text;
+    QString mask;                       // an input mask for a text cell ("9999-9999")
+    QList<CodeLists::Item> list;        // List: the code is stored, the text shown
+    bool readOnly = false;
+    QString format = QStringLiteral(",##0");   // Number: the display mask
+    int maxCharacters = 0;              // Text: the column's width in characters, 0 for a memo
+    FieldText::WholeRange range;        // Number
+
+    static Column text(const QString& field, const QString& caption, int width, int maxCharacters = 0);
+    static Column date(const QString& field, const QString& caption, int width = 90);
+    static Column number(const QString& field, const QString& caption, int width, FieldText::WholeRange range = {});
+    static Column choice(const QString& field, const QString& caption, int width, const QStringList& texts);
+};
+
+// The rows of a CachedTable as the grid edits them. A new row gets its
+// generated keys from the screen's hook; a removal can be refused (a code
+// still in use); apply() checks every new and changed row before anything
+// is written and throws UserError with the first refusal.
+class TableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TableModel(CachedTable& table, QList<Column> columns, QObject* parent = nullptr);
+
+    const QList<Column>& columns() const { return columns_; }
+    CachedTable& table() { return table_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+    using RowHook = std::function<void(int row)>;
+    using RowCheck = std::function<QString(int row)>;   // "" when the row may go
+    void setNewRowHook(RowHook hook) { newRowHook_ = std::move(hook); }
+    void setRowCheck(RowCheck check) { rowCheck_ = std::move(check); }
+    void setRemoveCheck(RowCheck check) { removeCheck_ = std::move(check); }
+
+    int appendRow();
+    void removeRow(int row);              // throws UserError when the removal is refused
+    void clearRows();                     // every row, new or loaded, goes
+    void reload();                        // after the table was loaded again
+    void apply();                         // throws UserError (with the row) or DbError
+    void cancel();
+    int refusedRow() const { return refusedRow_; }
+    // The greatest value of a numeric column + 1 (1 for an empty grid): the
+    // running number of a new row.
+    qint64 nextNumber(const QString& field) const;
+
+private:
+    QVariant shown(const Column& column, const QVariant& value) const;
+    QVariant stored(const Column& column, const QVariant& typed) const;
+
+    CachedTable& table_;
+    QList<Column> columns_;
+    bool readOnly_ = false;
+    RowHook newRowHook_;
+    RowCheck rowCheck_;
+    RowCheck removeCheck_;
+    int refusedRow_ = -1;
+};
+
+}
