@@ -1,8 +1,11 @@
 #include "members/Enrolment.h"
 
+#include "common/Clock.h"
 #include "common/DateText.h"
 #include "common/MonthKey.h"
+#include "datastore/MemberNumber.h"
 #include "datastore/Query.h"
+#include "datastore/Savepoint.h"
 #include "datastore/Session.h"
 #include "fees/ClosedMonth.h"
 #include "fees/FeePayments.h"
@@ -205,6 +208,30 @@ void logMotive(Session& session, const Form& form)
     insert.exec();
 }
 
+bool numberTaken(Session& session, const QString& memberNumber)
+{
+    Query query(session, QStringLiteral("SELECT COUNT(*) FROM T_회원 WHERE 회원번호 = :회원번호"));
+    query.setText(QStringLiteral("회원번호"), memberNumber);
+    return query.scalar().toInt() > 0;
+}
+
+// Inside the enrolment's transaction; a failure undoes the payment and its
+// cash line only.
+bool saveFirstPayment(Session& session, const Form& form)
+{
+    const QDate joined = DateText::toDate(form.joinDate);
+    Savepoint savepoint(session, QStringLiteral("first_payment"));
+    try {
+        FeePayments::addWithinSave(session, {form.memberNumber, form.name.trimmed(), MonthKey::fromDate(joined), joined,
+                                             feeAmount(form), QStringLiteral("신규입관")});
+    } catch (const UserError&) {
+        savepoint.rollback();
+        return false;
+    }
+    savepoint.release();
+    return true;
+}
+
 }
 
 QString postalCode(const QString& postalText)
@@ -237,28 +264,34 @@ Refusal validate(const Form& form, const QString& lastClosedMonth)
     return firstTooLong(form);
 }
 
-void saveMember(Session& session, const Form& form)
-{
-    Transaction transaction(session);
-    insertMember(session, form);
-    insertFamily(session, form);
-    insertSuggestions(session, form);
-    if (!form.motiveCode.trimmed().isEmpty())
-        logMotive(session, form);
-    HeadcountTally::addOne(session, HeadcountTally::Kind::Joining, DateText::toDate(form.joinDate));
-    transaction.commit();
-}
-
 bool wantsFirstPayment(const Form& form)
 {
     return form.paidNow && !form.fee.trimmed().isEmpty();
 }
 
-void saveFirstPayment(Session& session, const Form& form)
+Saved save(Session& session, const Form& form)
 {
+    Transaction transaction(session);
     const QDate joined = DateText::toDate(form.joinDate);
-    FeePayments::add(session, {form.memberNumber, form.name.trimmed(), MonthKey::fromDate(joined), joined,
-                               feeAmount(form), QStringLiteral("신규입관")});
+    ClosedMonth::requireOpen(session, ClosedMonth::Write::Enrolment, joined);
+    Form entered = form;
+    Saved saved;
+    if (numberTaken(session, form.memberNumber)) {
+        entered.memberNumber = MemberNumber::next(session, Clock::today());
+        saved.notice = QStringLiteral("등록번호 %1은(는) 그 사이에 다른 수련생이 받았으므로 %2(으)로 등록합니다.")
+                           .arg(form.memberNumber, entered.memberNumber);
+    }
+    saved.memberNumber = entered.memberNumber;
+    insertMember(session, entered);
+    insertFamily(session, entered);
+    insertSuggestions(session, entered);
+    if (!entered.motiveCode.trimmed().isEmpty())
+        logMotive(session, entered);
+    HeadcountTally::addOne(session, HeadcountTally::Kind::Joining, joined);
+    if (wantsFirstPayment(entered))
+        saved.paymentFailed = !saveFirstPayment(session, entered);
+    transaction.commit();
+    return saved;
 }
 
 }
