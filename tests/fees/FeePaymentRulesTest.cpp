@@ -90,7 +90,10 @@ TEST_F(FeePaymentRulesTest, AMonthClosedByAnotherCopyRefusesThePayment)
 {
     QString held = ClosedMonth::latest(data.session());
     ASSERT_EQ(held, QString());
-    ClosedMonth::setListener([&](Session& session, const QString& lastClosed) {
+    struct Listening {
+        Listening(ClosedMonth::Listener listener) { ClosedMonth::setListener(std::move(listener)); }
+        ~Listening() { ClosedMonth::setListener({}); }
+    } listening([&](Session& session, const QString& lastClosed) {
         if (&session == &data.session())
             held = lastClosed;
     });
@@ -105,7 +108,6 @@ TEST_F(FeePaymentRulesTest, AMonthClosedByAnotherCopyRefusesThePayment)
     EXPECT_EQ(held, QStringLiteral("200903"));
     EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 0);
     EXPECT_EQ(FeePayments::add(data.session(), payment("200901001", "200903", QDate(2009, 4, 1))), 1);
-    ClosedMonth::setListener({});
 }
 
 // A closed month that cannot be read closes every month.
