@@ -257,8 +257,8 @@ Refusal validate(const Form& form, const QString& lastClosedMonth)
     if (const Refusal joined = badDate(form.joinDate, "입관일", Field::JoinDate); joined.refused())
         return joined;
     const QString closed = ClosedMonth::enrolmentRefusal(DateText::toDate(form.joinDate), lastClosedMonth);
-    if (!closed.isEmpty())
-        return {closed, ClosedMonth::kRefusalCaption, Field::JoinDate, true};
+    if (!closed.isEmpty())   // cancelling a closing helps only when the month could be read
+        return {closed, ClosedMonth::kRefusalCaption, Field::JoinDate, closed != ClosedMonth::kUnreadableMessage};
     if (const Refusal numbers = badNumbers(form); numbers.refused())
         return numbers;
     return firstTooLong(form);

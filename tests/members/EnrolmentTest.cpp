@@ -133,6 +133,12 @@ TEST(Enrolment, AJoinDateInAClosedMonthIsRefused)
     EXPECT_TRUE(refusal.openCancelScreen);
     EXPECT_FALSE(Enrolment::validate(complete(), QStringLiteral("200902")).refused());
     EXPECT_FALSE(Enrolment::validate(complete(), QStringLiteral("000000")).refused());
+
+    // A closed month that could not be read refuses too, without offering
+    // to cancel a closing.
+    const Enrolment::Refusal unreadable = Enrolment::validate(complete(), ClosedMonth::kUnreadable);
+    EXPECT_EQ(unreadable.message, ClosedMonth::kUnreadableMessage);
+    EXPECT_FALSE(unreadable.openCancelScreen);
 }
 
 class EnrolmentSaveTest : public ::testing::Test {

@@ -629,7 +629,8 @@ void TfPer0010::btnOkClick()
         saved = Enrolment::save(mainWindow_.session(), entered);
     } catch (const ClosedMonth::Refused& refused) {   // closed meanwhile by another copy
         Messages::error(this, refused.message(), ClosedMonth::kRefusalCaption);
-        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfEndCancel")));
+        if (refused.message() != ClosedMonth::kUnreadableMessage)
+            mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfEndCancel")));
         return;
     } catch (const UserError& error) {
         Messages::error(this, error.message());
