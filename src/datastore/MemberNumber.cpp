@@ -6,6 +6,13 @@
 
 namespace MemberNumber {
 namespace {
+constexpr int kLastSerial = 999;
+
+QString numbered(const QString& month, int serial)
+{
+    return month + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+}
+
 bool hasPayments(Session& session, const QString& number)
 {
     Query query(session, QStringLiteral("SELECT COUNT(*) FROM T_수련비납부 WHERE 회원번호 = :회원번호"));
@@ -23,18 +30,15 @@ QString next(Session& session, const QDate& today)
     highest.setText(QStringLiteral("month_num"), prefix + QLatin1Char('%'));
     const QString top = highest.scalar().toString();
 
-    QString number;
-    if (top.isEmpty()) {
-        number = prefix + QStringLiteral("001");
-    } else {
-        const int serial = top.mid(6, 3).toInt() + 1;
-        if (serial > 999)
-            throw DbError(QStringLiteral("이번 달의 회원번호(999번)를 모두 사용했습니다."));
-        number = top.left(6) + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
-    }
-    if (hasPayments(session, number))
-        number = QString::number(number.toLongLong() + 1);
-    return number;
+    const QString month = top.isEmpty() ? prefix : top.left(6);
+    int serial = top.isEmpty() ? 1 : top.mid(6, 3).toInt() + 1;
+    // The pass-over counts within the serial, so it can never run into the
+    // next month's numbers.
+    if (serial <= kLastSerial && hasPayments(session, numbered(month, serial)))
+        ++serial;
+    if (serial > kLastSerial)
+        throw DbError(QStringLiteral("이번 달의 회원번호(999번)를 모두 사용했습니다."));
+    return numbered(month, serial);
 }
 
 }

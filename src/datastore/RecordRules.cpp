@@ -25,6 +25,8 @@ TableColumn memberTable(MemberSequence table)
         return {"T_심사평가공지사항", "순번"};
     case MemberSequence::Events:
         return {"T_행사참가", "순번"};
+    case MemberSequence::Awards:
+        return {"T_상장지급", "순번"};
     }
     return {"T_벌점", "순번"};
 }
@@ -61,13 +63,6 @@ int nextMemberSequence(Session& session, MemberSequence table, const QString& me
     return query.scalar().toInt();
 }
 
-int nextAwardSequence(Session& session, const QString& memberNumber)
-{
-    Query query(session, QStringLiteral("SELECT COUNT(*) + 1 FROM T_상장지급 WHERE 회원번호 = :회원번호"));
-    query.setText(QStringLiteral("회원번호"), memberNumber);
-    return query.scalar().toInt();
-}
-
 int nextPointSequenceInMonth(Session& session, const QString& memberNumber, const QString& month)
 {
     Query query(session, QStringLiteral("SELECT 순번 FROM T_벌점 WHERE 회원번호 = :회원번호 "
@@ -84,13 +79,6 @@ int nextPointSequenceInMonth(Session& session, const QString& memberNumber, cons
 
 int nextTableNumber(Session& session, TableCounter table)
 {
-    if (table == TableCounter::ResultNotices) {
-        // A new result notice follows the last row of the table.
-        return Query(session, QStringLiteral("SELECT COALESCE((SELECT 심사결과안내코드 FROM T_심사결과안내문 "
-                                             "ORDER BY rowid DESC LIMIT 1), 0) + 1"))
-            .scalar()
-            .toInt();
-    }
     return Query(session, sql("SELECT COALESCE(MAX(%2), 0) + 1 FROM %1", counterTable(table))).scalar().toInt();
 }
 

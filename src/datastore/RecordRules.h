@@ -11,15 +11,16 @@ class Session;
 namespace RecordRules {
 
 // Tables whose running number is the member's greatest + 1 (1 for the first).
-enum class MemberSequence { Points, LifeNotes, Requests, ExamNotices, Events };
+// Counting rows instead would hand out a number still in use once a row
+// other than the last has been deleted.
+enum class MemberSequence { Points, LifeNotes, Requests, ExamNotices, Events, Awards };
 int nextMemberSequence(Session& session, MemberSequence table, const QString& memberNumber);
-// Awards count the member's award rows + 1.
-int nextAwardSequence(Session& session, const QString& memberNumber);
 // The card numbers a new point after the last one of the month it shows,
 // taken in date order ("yyyymm").
 int nextPointSequenceInMonth(Session& session, const QString& memberNumber, const QString& month);
 
-// Tables whose new code or number is the greatest of the whole table + 1.
+// Tables whose new code or number is the greatest of the whole table + 1,
+// whatever order the rows were written in.
 enum class TableCounter { Consultations, LifeNotePhrases, ExamNoticePhrases, ExamRemarks, ResultNotices };
 int nextTableNumber(Session& session, TableCounter table);
 

@@ -1,34 +1,17 @@
 #include "fees/FeePayments.h"
 
 #include "common/DateText.h"
+#include "common/MonthKey.h"
 #include "common/NumberFormat.h"
 #include "datastore/DbError.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
+#include "fees/ClosedMonth.h"
 
 namespace FeePayments {
 namespace {
 
 const QString kFeeCategory = QStringLiteral("수련비");
-
-struct Stored {
-    int sequence = 0;
-    QString day;
-    qint64 amount = 0;
-    bool found = false;
-};
-
-Stored stored(Session& session, const QString& memberNumber, const QString& feeMonth)
-{
-    Query query(session, QStringLiteral("SELECT 순번, 납부일자, 납부액 FROM T_수련비납부 "
-                                        "WHERE 회원번호 = :회원번호 AND 년월분 = :년월분"));
-    query.setText(QStringLiteral("회원번호"), memberNumber).setText(QStringLiteral("년월분"), feeMonth);
-    query.open();
-    if (!query.first())
-        return {};
-    return {int(query.integer(QStringLiteral("순번"))), query.text(QStringLiteral("납부일자")),
-            query.integer(QStringLiteral("납부액")), true};
-}
 
 bool linkTaken(Session& session, const QString& day, const QString& linkText)
 {
@@ -50,6 +33,12 @@ bool sequenceTaken(Session& session, const Payment& payment, int sequence)
     return query.scalar().toInt() > 0;
 }
 
+bool sequenceFree(Session& session, const Payment& payment, int sequence)
+{
+    return !linkTaken(session, DateText::fromDate(payment.paidOn), link(payment.memberNumber, sequence))
+           && !sequenceTaken(session, payment, sequence);
+}
+
 // The next running number of the fee month whose link is still free on the
 // payment day.
 int freeSequence(Session& session, const Payment& payment)
@@ -57,24 +46,18 @@ int freeSequence(Session& session, const Payment& payment)
     Query top(session, QStringLiteral("SELECT COALESCE(MAX(순번), 0) FROM T_수련비납부 WHERE 년월분 = :년월분"));
     top.setText(QStringLiteral("년월분"), payment.feeMonth);
     int sequence = top.scalar().toInt() + 1;
-    const QString day = DateText::fromDate(payment.paidOn);
-    while (linkTaken(session, day, link(payment.memberNumber, sequence)) || sequenceTaken(session, payment, sequence))
+    while (!sequenceFree(session, payment, sequence))
         ++sequence;
     return sequence;
 }
 
 void insertCashLine(Session& session, const Payment& payment, int sequence)
 {
-    const QString day = DateText::fromDate(payment.paidOn);
-    Query next(session, QStringLiteral("SELECT COALESCE(MAX(순번), 0) + 1 FROM T_금전출납 WHERE 일자 = :일자"));
-    next.setText(QStringLiteral("일자"), day);
-    const int daySequence = next.scalar().toInt();
-
     Query insert(session);
     insert.add(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액, 적요, 수련비순번)"));
     insert.add(QStringLiteral("VALUES (:일자, :순번, :대항목, :소항목, :입금액, 0, :적요, :수련비순번)"));
-    insert.setText(QStringLiteral("일자"), day)
-        .setInt(QStringLiteral("순번"), daySequence)
+    insert.setDate(QStringLiteral("일자"), payment.paidOn)
+        .setInt(QStringLiteral("순번"), nextCashLineNumber(session, payment.paidOn))
         .setText(QStringLiteral("대항목"), kFeeCategory)
         .setText(QStringLiteral("소항목"), payment.memberName)
         .setInt(QStringLiteral("입금액"), payment.amount)
@@ -83,31 +66,48 @@ void insertCashLine(Session& session, const Payment& payment, int sequence)
     insert.exec();
 }
 
-void deleteCashLine(Session& session, const QString& day, const QString& linkText)
+// Amount and remark only: the line keeps its day, number and place in the
+// day's cash book.
+void updateCashLine(Session& session, const QDate& day, const QString& linkText, const Payment& payment)
+{
+    Query update(session);
+    update.add(QStringLiteral(" UPDATE T_금전출납 "));
+    update.add(QStringLiteral(" SET   입금액=:입금액, "));
+    update.add(QStringLiteral("       적요=:적요 "));
+    update.add(QStringLiteral(" Where 일자=:일자 "));
+    update.add(QStringLiteral(" AND   수련비순번=:수련비순번 "));
+    update.setInt(QStringLiteral("입금액"), payment.amount)
+        .setText(QStringLiteral("적요"), payment.remark)
+        .setDate(QStringLiteral("일자"), day)
+        .setText(QStringLiteral("수련비순번"), linkText);
+    update.exec();
+}
+
+void deleteCashLine(Session& session, const QDate& day, const QString& linkText)
 {
     Query remove(session, QStringLiteral("DELETE FROM T_금전출납 WHERE 일자 = :일자 AND 수련비순번 = :수련비순번"));
-    remove.setText(QStringLiteral("일자"), day).setText(QStringLiteral("수련비순번"), linkText);
+    remove.setDate(QStringLiteral("일자"), day).setText(QStringLiteral("수련비순번"), linkText);
     remove.exec();
 }
 
-void requireDate(const Payment& payment)
+void requireValid(const Payment& payment)
 {
     if (!payment.paidOn.isValid())
-        throw DbError(QStringLiteral("납부일자를 입력하세요."));
+        throw UserError(QStringLiteral("납부일자를 입력하세요."));
+    if (!MonthKey::isValid(payment.feeMonth))
+        throw UserError(QStringLiteral("년월분을 바른 년월(YYYYMM)로 입력하세요."));
 }
 
-}
-
-QString link(const QString& memberNumber, int sequence)
+Stored requireStored(Session& session, const QString& memberNumber, const QString& feeMonth, const QString& missing)
 {
-    return memberNumber + QLatin1Char('-') + NumberFormat::format(double(sequence), QStringLiteral("0000"));
+    const std::optional<Stored> stored = find(session, memberNumber, feeMonth);
+    if (!stored)
+        throw UserError(missing);
+    return *stored;
 }
 
-int add(Session& session, const Payment& payment)
+void insertPayment(Session& session, const Payment& payment, int sequence)
 {
-    requireDate(payment);
-    Transaction transaction(session);
-    const int sequence = freeSequence(session, payment);
     Query insert(session);
     insert.add(QStringLiteral("INSERT INTO T_수련비납부 (회원번호, 년월분, 순번, 납부일자, 납부액, 비고)"));
     insert.add(QStringLiteral("VALUES (:회원번호, :년월분, :순번, :납부일자, :납부액, :비고)"));
@@ -118,27 +118,10 @@ int add(Session& session, const Payment& payment)
         .setInt(QStringLiteral("납부액"), payment.amount)
         .setText(QStringLiteral("비고"), payment.remark);
     insert.exec();
-    if (payment.amount != 0)
-        insertCashLine(session, payment, sequence);
-    transaction.commit();
-    return sequence;
 }
 
-void correct(Session& session, const Payment& payment)
+void updatePayment(Session& session, const Payment& payment, int sequence)
 {
-    requireDate(payment);
-    Transaction transaction(session);
-    const Stored before = stored(session, payment.memberNumber, payment.feeMonth);
-    if (!before.found)
-        throw DbError(QStringLiteral("수정할 납부 자료가 없습니다."));
-    if (before.amount != 0)
-        deleteCashLine(session, before.day, link(payment.memberNumber, before.sequence));
-
-    int sequence = before.sequence;
-    const QString day = DateText::fromDate(payment.paidOn);
-    if (linkTaken(session, day, link(payment.memberNumber, sequence)) || sequenceTaken(session, payment, sequence))
-        sequence = freeSequence(session, payment);
-
     Query update(session);
     update.add(QStringLiteral("UPDATE T_수련비납부 SET 순번 = :순번, 납부일자 = :납부일자, 납부액 = :납부액, 비고 = :비고"));
     update.add(QStringLiteral("WHERE 회원번호 = :회원번호 AND 년월분 = :년월분"));
@@ -149,17 +132,96 @@ void correct(Session& session, const Payment& payment)
         .setText(QStringLiteral("회원번호"), payment.memberNumber)
         .setText(QStringLiteral("년월분"), payment.feeMonth);
     update.exec();
+}
+
+}
+
+QString link(const QString& memberNumber, int sequence)
+{
+    return memberNumber + QLatin1Char('-') + NumberFormat::format(double(sequence), QStringLiteral("0000"));
+}
+
+std::optional<Stored> find(Session& session, const QString& memberNumber, const QString& feeMonth)
+{
+    Query query(session, QStringLiteral("SELECT 순번, 납부일자, 납부액, 비고 FROM T_수련비납부 "
+                                        "WHERE 회원번호 = :회원번호 AND 년월분 = :년월분"));
+    query.setText(QStringLiteral("회원번호"), memberNumber).setText(QStringLiteral("년월분"), feeMonth);
+    query.open();
+    if (!query.first())
+        return std::nullopt;
+    return Stored{memberNumber,
+                  feeMonth,
+                  int(query.integer(QStringLiteral("순번"))),
+                  DateText::toDate(query.text(QStringLiteral("납부일자"))),
+                  query.integer(QStringLiteral("납부액")),
+                  query.text(QStringLiteral("비고"))};
+}
+
+int nextCashLineNumber(Session& session, const QDate& day)
+{
+    Query next(session, QStringLiteral("SELECT COALESCE(MAX(순번), 0) + 1 FROM T_금전출납 WHERE 일자 = :일자"));
+    next.setDate(QStringLiteral("일자"), day);
+    return next.scalar().toInt();
+}
+
+int add(Session& session, const Payment& payment)
+{
+    Transaction transaction(session);
+    const int sequence = addWithinSave(session, payment);
+    transaction.commit();
+    return sequence;
+}
+
+int addWithinSave(Session& session, const Payment& payment)
+{
+    if (!session.inTransaction())
+        throw UserError(QStringLiteral("수련비 납부는 저장 중에만 기록할 수 있습니다."));
+    requireValid(payment);
+    ClosedMonth::requireOpen(session, ClosedMonth::Write::Payment, payment.paidOn);
+    if (find(session, payment.memberNumber, payment.feeMonth))
+        throw UserError(QStringLiteral("이미 납부된 년월분입니다."));
+    const int sequence = freeSequence(session, payment);
+    insertPayment(session, payment, sequence);
     if (payment.amount != 0)
         insertCashLine(session, payment, sequence);
+    return sequence;
+}
+
+void correct(Session& session, const Payment& payment)
+{
+    requireValid(payment);
+    Transaction transaction(session);
+    const Stored before = requireStored(session, payment.memberNumber, payment.feeMonth, QStringLiteral("수정할 납부 자료가 없습니다."));
+    const QString lastClosed = ClosedMonth::latest(session);
+    for (const QDate& day : {before.paidOn, payment.paidOn})
+        if (const QString refusal = ClosedMonth::paymentRefusal(day, lastClosed); !refusal.isEmpty())
+            throw ClosedMonth::Refused(refusal);
+
+    const QString oldLink = link(payment.memberNumber, before.sequence);
+    const bool hadLine = before.amount != 0 && linkTaken(session, DateText::fromDate(before.paidOn), oldLink);
+    const bool lineStays = hadLine && payment.amount != 0 && before.paidOn == payment.paidOn;
+    if (lineStays) {
+        updatePayment(session, payment, before.sequence);
+        updateCashLine(session, before.paidOn, oldLink, payment);
+    } else {
+        if (hadLine)
+            deleteCashLine(session, before.paidOn, oldLink);
+        // The number moves only when the new day has its link already.
+        const int sequence = sequenceFree(session, payment, before.sequence) ? before.sequence : freeSequence(session, payment);
+        updatePayment(session, payment, sequence);
+        if (payment.amount != 0)
+            insertCashLine(session, payment, sequence);
+    }
     transaction.commit();
 }
 
 void remove(Session& session, const QString& memberNumber, const QString& feeMonth)
 {
     Transaction transaction(session);
-    const Stored before = stored(session, memberNumber, feeMonth);
-    if (before.found && before.amount != 0)
-        deleteCashLine(session, before.day, link(memberNumber, before.sequence));
+    const Stored before = requireStored(session, memberNumber, feeMonth, QStringLiteral("삭제할 납부 자료가 없습니다."));
+    ClosedMonth::requireOpen(session, ClosedMonth::Write::Deletion, before.paidOn);
+    if (before.amount != 0)
+        deleteCashLine(session, before.paidOn, link(memberNumber, before.sequence));
     Query remove(session, QStringLiteral("DELETE FROM T_수련비납부 WHERE 회원번호 = :회원번호 AND 년월분 = :년월분"));
     remove.setText(QStringLiteral("회원번호"), memberNumber).setText(QStringLiteral("년월분"), feeMonth);
     remove.exec();

@@ -18,6 +18,12 @@ qint64 wholeNumber(const QString& text)
 {
     return QString(text).remove(QLatin1Char(',')).trimmed().toLongLong();
 }
+
+void requireOneRow(int changed)
+{
+    if (changed != 1)
+        throw DbError(QStringLiteral("마감 자료가 바뀌었습니다. 다시 조회하세요."));
+}
 }
 
 QString MonthClosing::dashed(const QString& month)
@@ -114,15 +120,37 @@ QString MonthClosing::closeRefusal(const QString& month, const QDate& today) con
     const QString current = MonthKey::fromDate(today);
     if (month >= current)
         return dashed(MonthKey::previous(current)) + QStringLiteral(" 까지만 마감 작업 가능합니다.");
+    return openMonthRefusal(month);
+}
+
+// Only the one open month may be closed: closing any other would leave two
+// open months or a gap in the run.
+QString MonthClosing::openMonthRefusal(const QString& month) const
+{
     if (count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '1'"), month) > 0)
         return dashed(month) + QStringLiteral(" 이미 마감되었습니다.");
-    if (count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '0'"), month) == 0)
+    if (month != openMonth() || count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '0'"), month) != 1)
         return QStringLiteral("이전월을 먼저 마감하세요.");
     return {};
 }
 
+// The month after the latest closed one; with the start month itself
+// reopened nothing is closed, and the open month is the earliest open row.
+QString MonthClosing::openMonth() const
+{
+    const QString latest = ClosedMonth::latest(session_);
+    if (MonthKey::isValid(latest))
+        return MonthKey::next(latest);
+    return Query(session_, QStringLiteral("SELECT MIN(마감연월) FROM T_금전출납마감 WHERE 마감여부 = '0'")).scalar().toString();
+}
+
 void MonthClosing::close(const QString& month)
 {
+    // Checked again inside the transaction: another copy of the program may
+    // have closed or cancelled a month since the screen asked.
+    Transaction transaction(session_);
+    if (const QString refusal = openMonthRefusal(month); !refusal.isEmpty())
+        throw ClosedMonth::Refused(refusal);
     Query sums(session_);
     sums.add(QStringLiteral(" SELECT COALESCE(SUM(입금액), 0) AS income, COALESCE(SUM(출금액), 0) AS expense "));
     sums.add(QStringLiteral(" FROM   T_금전출납 "));
@@ -134,7 +162,6 @@ void MonthClosing::close(const QString& month)
     const qint64 income = sums.integer(QStringLiteral("income"));
     const qint64 expense = sums.integer(QStringLiteral("expense"));
 
-    Transaction transaction(session_);
     Query update(session_);
     update.add(QStringLiteral(" UPDATE T_금전출납마감 "));
     update.add(QStringLiteral(" SET 당월차변금액 =:당월차변금액,   "));
@@ -147,7 +174,7 @@ void MonthClosing::close(const QString& month)
         .setInt(QStringLiteral("당월대변금액"), expense)
         .setText(QStringLiteral("마감여부"), QStringLiteral("1"))
         .setText(QStringLiteral("마감연월"), month);
-    update.exec();
+    requireOneRow(update.exec());
 
     Query totals(session_);
     totals.add(QStringLiteral(" SELECT COALESCE(SUM(차변누계금액), 0) AS income, COALESCE(SUM(대변누계금액), 0) AS expense "));
@@ -171,6 +198,8 @@ QString MonthClosing::cancelRefusal(const QString& month) const
 void MonthClosing::cancel(const QString& month)
 {
     Transaction transaction(session_);
+    if (const QString refusal = cancelRefusal(month); !refusal.isEmpty())
+        throw ClosedMonth::Refused(refusal);
     Query update(session_);
     update.add(QStringLiteral(" UPDATE T_금전출납마감 "));
     update.add(QStringLiteral(" SET 차변누계금액 = 차변누계금액 - 당월차변금액,   "));
@@ -180,7 +209,7 @@ void MonthClosing::cancel(const QString& month)
     update.add(QStringLiteral("     마감여부 ='0'"));
     update.add(QStringLiteral(" WHERE  마감연월   =:마감연월 "));
     update.setText(QStringLiteral("마감연월"), month);
-    update.exec();
+    requireOneRow(update.exec());
     Query remove(session_, QStringLiteral(" DELETE FROM T_금전출납마감 \n WHERE  마감연월  > :마감연월 "));
     remove.setText(QStringLiteral("마감연월"), month);
     remove.exec();
@@ -192,14 +221,7 @@ MonthClosing::Gate MonthClosing::gate(const QDate& today) const
     if (rowCount() == 0)
         return {Gate::Outcome::NeedsSetUp, {}, QStringLiteral("금전출납 초기값설정을 먼저하세요")};
     const QString previous = MonthKey::monthBefore(today).remove(QLatin1Char('-'));
-    const QString latest = ClosedMonth::latest(session_);
-    // With the start month itself reopened nothing is closed: the open month
-    // is the one to close first.
-    const bool anyClosed = MonthKey::isValid(latest);
-    const QString first = anyClosed ? MonthKey::next(latest)
-                              : Query(session_, QStringLiteral("SELECT MIN(마감연월) FROM T_금전출납마감 WHERE 마감여부 = '0'"))
-                                    .scalar()
-                                    .toString();
+    const QString first = openMonth();
     if (first.isEmpty() || first > previous)
         return {};
     return {Gate::Outcome::NeedsClosing, first, dashed(first) + QStringLiteral(" 마감작업을 먼저하세요.")};

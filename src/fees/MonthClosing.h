@@ -9,7 +9,9 @@ class Session;
 // totals), closed months, and exactly one open month after the latest closed
 // one. Closing freezes a month's totals and opens the next; cancelling
 // reopens the latest closed month. Each runs in one transaction. Refusals
-// come back as the message to show; an empty text means "go ahead".
+// come back as the message to show; an empty text means "go ahead". Closing
+// and cancelling check their refusals again inside their transaction and
+// throw ClosedMonth::Refused.
 class MonthClosing {
 public:
     struct Opening {
@@ -51,6 +53,8 @@ public:
 
 private:
     int count(const QString& condition, const QString& month) const;
+    QString openMonthRefusal(const QString& month) const;
+    QString openMonth() const;
     void insertOpenMonth(const QString& month, qint64 income, qint64 expense);
 
     Session& session_;

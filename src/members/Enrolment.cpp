@@ -4,7 +4,9 @@
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/MonthKey.h"
+#include "datastore/MemberNumber.h"
 #include "datastore/Query.h"
+#include "datastore/Savepoint.h"
 #include "datastore/Session.h"
 #include "fees/ClosedMonth.h"
 #include "fees/FeePayments.h"
@@ -216,6 +218,30 @@ void logMotive(Session& session, const Form& form)
     insert.exec();
 }
 
+bool numberTaken(Session& session, const QString& memberNumber)
+{
+    Query query(session, QStringLiteral("SELECT COUNT(*) FROM T_회원 WHERE 회원번호 = :회원번호"));
+    query.setText(QStringLiteral("회원번호"), memberNumber);
+    return query.scalar().toInt() > 0;
+}
+
+// Inside the enrolment's transaction; a failure undoes the payment and its
+// cash line only.
+bool saveFirstPayment(Session& session, const Form& form)
+{
+    const QDate joined = DateText::toDate(form.joinDate);
+    Savepoint savepoint(session, QStringLiteral("first_payment"));
+    try {
+        FeePayments::addWithinSave(session, {form.memberNumber, form.name.trimmed(), MonthKey::fromDate(joined), joined,
+                                             feeAmount(form), QStringLiteral("신규입관")});
+    } catch (const UserError&) {
+        savepoint.rollback();
+        return false;
+    }
+    savepoint.release();
+    return true;
+}
+
 }
 
 QString postalCode(const QString& postalText)
@@ -245,23 +271,11 @@ Refusal validate(const Form& form, const QString& lastClosedMonth)
     if (DateText::toDate(form.birthDate) > DateText::toDate(form.joinDate))
         return {QStringLiteral("생년월일은 입관일 이전으로 입력하세요."), kCheck, Field::BirthDate};
     const QString closed = ClosedMonth::enrolmentRefusal(DateText::toDate(form.joinDate), lastClosedMonth);
-    if (!closed.isEmpty())
-        return {closed, ClosedMonth::kRefusalCaption, Field::JoinDate, true};
+    if (!closed.isEmpty())   // cancelling a closing helps only when the month could be read
+        return {closed, ClosedMonth::kRefusalCaption, Field::JoinDate, closed != ClosedMonth::kUnreadableMessage};
     if (const Refusal numbers = badNumbers(form); numbers.refused())
         return numbers;
     return firstTooLong(form);
-}
-
-void saveMember(Session& session, const Form& form)
-{
-    Transaction transaction(session);
-    insertMember(session, form);
-    insertFamily(session, form);
-    insertSuggestions(session, form);
-    if (!form.motiveCode.trimmed().isEmpty())
-        logMotive(session, form);
-    HeadcountTally::addOne(session, HeadcountTally::Kind::Joining, DateText::toDate(form.joinDate));
-    transaction.commit();
 }
 
 bool wantsFirstPayment(const Form& form)
@@ -269,11 +283,29 @@ bool wantsFirstPayment(const Form& form)
     return form.paidNow && !form.fee.trimmed().isEmpty();
 }
 
-void saveFirstPayment(Session& session, const Form& form)
+Saved save(Session& session, const Form& form)
 {
+    Transaction transaction(session);
     const QDate joined = DateText::toDate(form.joinDate);
-    FeePayments::add(session, {form.memberNumber, form.name.trimmed(), MonthKey::fromDate(joined), joined,
-                               feeAmount(form), QStringLiteral("신규입관")});
+    ClosedMonth::requireOpen(session, ClosedMonth::Write::Enrolment, joined);
+    Form entered = form;
+    Saved saved;
+    if (numberTaken(session, form.memberNumber)) {
+        entered.memberNumber = MemberNumber::next(session, Clock::today());
+        saved.notice = QStringLiteral("등록번호 %1은(는) 그 사이에 다른 수련생이 받았으므로 %2(으)로 등록합니다.")
+                           .arg(form.memberNumber, entered.memberNumber);
+    }
+    saved.memberNumber = entered.memberNumber;
+    insertMember(session, entered);
+    insertFamily(session, entered);
+    insertSuggestions(session, entered);
+    if (!entered.motiveCode.trimmed().isEmpty())
+        logMotive(session, entered);
+    HeadcountTally::addOne(session, HeadcountTally::Kind::Joining, joined);
+    if (wantsFirstPayment(entered))
+        saved.paymentFailed = !saveFirstPayment(session, entered);
+    transaction.commit();
+    return saved;
 }
 
 }

@@ -6,9 +6,10 @@
 class Session;
 
 // A new trainee as typed on the enrolment form, checked and saved. The
-// member row, family, suggestions, joining-motive log and headcount tally are
-// saved together or not at all; the first payment (with its cash line)
-// follows in its own save, so a failed payment leaves the trainee enrolled.
+// member row, family, suggestions, joining-motive log, headcount tally and
+// the first payment (with its cash line) commit together, so a crash keeps
+// either all of them or none. The payment alone runs in a savepoint: when it
+// fails only it is undone and the trainee stays enrolled.
 namespace Enrolment {
 
 struct FamilyMember {
@@ -82,10 +83,17 @@ QString postalCode(const QString& postalText);
 // YYMMDD of a birth date, for an empty resident number.
 QString residentFront(const QString& birthDate);
 
-// Saves the enrolment in one transaction (throws DbError; nothing written).
-void saveMember(Session& session, const Form& form);
-// The first payment with its cash line; throws DbError, nothing of it written.
-void saveFirstPayment(Session& session, const Form& form);
+struct Saved {
+    QString memberNumber;        // the number the trainee was saved under
+    QString notice;              // when the number on show was taken meanwhile
+    bool paymentFailed = false;  // the first payment was undone: "저장 에러 입니다."
+};
+
+// Saves the enrolment in one transaction. The joining month is checked
+// against the closed month stored in the file (ClosedMonth::Refused), and a
+// number given meanwhile to another trainee (by another copy of the
+// program) is replaced by the next free one. Throws DbError; nothing written.
+Saved save(Session& session, const Form& form);
 bool wantsFirstPayment(const Form& form);
 
 }

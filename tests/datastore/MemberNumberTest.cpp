@@ -1,3 +1,4 @@
+#include "datastore/DbError.h"
 #include "datastore/MemberNumber.h"
 #include "datastore/Query.h"
 #include "support/TestData.h"
@@ -55,6 +56,34 @@ TEST_F(MemberNumberTest, PassesOverANumberWithLeftoverPaymentsOnce)
     pay(QStringLiteral("200903001"));
     EXPECT_EQ(MemberNumber::next(data.session(), QDate(2009, 3, 1)), QStringLiteral("200903006"));
     EXPECT_EQ(MemberNumber::next(data.session(), QDate(2010, 1, 1)), QStringLiteral("201001001"));
+}
+
+// The last serials of a month: the pass-over must not step into the next
+// month's numbers, nor wrap the serial round to 000.
+TEST_F(MemberNumberTest, TheLastSerialsOfAMonth)
+{
+    struct Case {
+        const char* highest;
+        const char* paid;     // a number with leftover payments, or ""
+        const char* next;     // "" = refused
+    } const cases[] = {
+        {"200903997", "", "200903998"},
+        {"200903997", "200903998", "200903999"},
+        {"200903998", "", "200903999"},
+        {"200903998", "200903999", ""},
+        {"200903999", "", ""},
+    };
+    for (const Case& c : cases) {
+        data.exec(QStringLiteral("DELETE FROM T_회원"));
+        data.exec(QStringLiteral("DELETE FROM T_수련비납부"));
+        enrol(QLatin1String(c.highest));
+        if (*c.paid)
+            pay(QLatin1String(c.paid));
+        if (*c.next)
+            EXPECT_EQ(next(), QLatin1String(c.next)) << c.highest << " " << c.paid;
+        else
+            EXPECT_THROW(next(), DbError) << c.highest << " " << c.paid;
+    }
 }
 
 }

@@ -61,13 +61,36 @@ TEST(RecordRules, RunningNumbersPerMemberMonthAndTable)
     EXPECT_EQ(nextPointSequenceInMonth(data.session(), member, QStringLiteral("200903")), 5);
     EXPECT_EQ(nextPointSequenceInMonth(data.session(), member, QStringLiteral("200902")), 1);
 
-    data.exec(QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번) VALUES ('200903001', '2009-01-01', '05', 8)"));
-    EXPECT_EQ(nextAwardSequence(data.session(), member), 2);
-
     const int phrases = nextTableNumber(data.session(), TableCounter::LifeNotePhrases);
     data.exec(QStringLiteral("INSERT INTO T_생활기록문항 (생활기록코드, 생활기록문항) VALUES (%1, '새 문항')").arg(phrases));
     EXPECT_EQ(nextTableNumber(data.session(), TableCounter::LifeNotePhrases), phrases + 1);
     EXPECT_EQ(nextTableNumber(data.session(), TableCounter::Consultations), 1);
+}
+
+// Counting rows or following the insertion order hands out a number that a
+// remaining row still holds once rows have been deleted.
+TEST(RecordRules, NumbersAfterDeletionsFollowTheGreatestStored)
+{
+    TestData data;
+    const QString member = QStringLiteral("200903001");
+    data.exec(QStringLiteral("DELETE FROM T_심사결과안내문"));
+    EXPECT_EQ(nextMemberSequence(data.session(), MemberSequence::Awards, member), 1);
+    EXPECT_EQ(nextTableNumber(data.session(), TableCounter::ResultNotices), 1);
+
+    data.exec(QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번) VALUES ('200903001', '2009-03-01', '05', 1), "
+                             "('200903001', '2009-03-01', '05', 2), ('200903001', '2009-03-01', '05', 3), "
+                             "('200903002', '2009-03-01', '05', 9)"));
+    data.exec(QStringLiteral("INSERT INTO T_심사결과안내문 (심사결과안내코드, 급품코드) VALUES (5, '01'), (9, '02'), (2, '03')"));
+    data.exec(QStringLiteral("DELETE FROM T_상장지급 WHERE 회원번호 = '200903001' AND 순번 = 1"));
+    EXPECT_EQ(nextMemberSequence(data.session(), MemberSequence::Awards, member), 4);
+    EXPECT_EQ(nextTableNumber(data.session(), TableCounter::ResultNotices), 10);   // 2 was written last
+
+    // The numbers given are free: the award of the same day and the notice go in.
+    data.exec(QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번) VALUES ('200903001', '2009-03-01', '05', %1)")
+                  .arg(nextMemberSequence(data.session(), MemberSequence::Awards, member)));
+    data.exec(QStringLiteral("DELETE FROM T_심사결과안내문 WHERE 심사결과안내코드 = 9"));
+    EXPECT_EQ(nextTableNumber(data.session(), TableCounter::ResultNotices), 6);
+    EXPECT_EQ(nextMemberSequence(data.session(), MemberSequence::Awards, member), 5);
 }
 
 }

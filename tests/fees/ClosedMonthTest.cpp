@@ -29,4 +29,20 @@ TEST(ClosedMonth, ReadsTheLatestClosedRow)
     EXPECT_EQ(ClosedMonth::latest(data.session()), QStringLiteral("200901"));
 }
 
+// Fails closed: a value that cannot be read refuses every payment, deletion
+// and joining with its own message instead of letting them through.
+TEST(ClosedMonth, AnUnreadableValueClosesEveryMonth)
+{
+    for (const QString& held : {ClosedMonth::kUnreadable, QStringLiteral("2009-1")}) {
+        EXPECT_TRUE(ClosedMonth::isClosed(QStringLiteral("209912"), held));
+        EXPECT_EQ(ClosedMonth::paymentRefusal(QDate(2099, 12, 1), held), ClosedMonth::kUnreadableMessage);
+        EXPECT_EQ(ClosedMonth::deletionRefusal(QDate(2099, 12, 1), held), ClosedMonth::kUnreadableMessage);
+        EXPECT_EQ(ClosedMonth::enrolmentRefusal(QDate(2099, 12, 1), held), ClosedMonth::kUnreadableMessage);
+    }
+    TestData data;
+    data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('2009-1', '1')"));
+    EXPECT_THROW(ClosedMonth::latest(data.session()), ClosedMonth::Refused);
+    EXPECT_THROW(ClosedMonth::requireOpen(data.session(), ClosedMonth::Write::Payment, QDate(2099, 12, 1)), ClosedMonth::Refused);
+}
+
 }

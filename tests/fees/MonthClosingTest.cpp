@@ -96,6 +96,32 @@ TEST_F(MonthClosingTest, ClosingRefusesInOrderAndChangesNothing)
     EXPECT_EQ(rows(), before);
 }
 
+// The screens ask first, but closing and cancelling check again inside
+// their transaction: another copy may have closed or cancelled meanwhile.
+TEST_F(MonthClosingTest, OnlyTheOpenMonthIsClosedAndOnlyTheLatestReopened)
+{
+    setUp("200812", 0, 0);
+    const QStringList before = rows();
+    for (const char* month : {"200905", "200902", "200812", "200811"}) {
+        EXPECT_THROW(closing.close(QLatin1String(month)), ClosedMonth::Refused) << month;
+        EXPECT_EQ(rows(), before) << month;
+    }
+    EXPECT_THROW(closing.cancel(QStringLiteral("200901")), ClosedMonth::Refused);
+    EXPECT_EQ(rows(), before);
+
+    closing.close(QStringLiteral("200901"));
+    {
+        Session other(data.session().filePath(), QStringLiteral("otherCopy"));
+        other.open();
+        MonthClosing(other).close(QStringLiteral("200902"));
+    }
+    const QStringList closedElsewhere = rows();
+    EXPECT_THROW(closing.close(QStringLiteral("200902")), ClosedMonth::Refused);
+    EXPECT_THROW(closing.cancel(QStringLiteral("200901")), ClosedMonth::Refused);
+    EXPECT_EQ(rows(), closedElsewhere);
+    EXPECT_EQ(closedElsewhere.size(), 4);
+}
+
 TEST_F(MonthClosingTest, CancellingGoesBackwardsOneMonthAtATime)
 {
     setUp("200812", 500, 0);

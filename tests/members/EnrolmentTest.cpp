@@ -1,10 +1,31 @@
+#include "common/Clock.h"
 #include "datastore/DbError.h"
+#include "datastore/Query.h"
+#include "fees/ClosedMonth.h"
 #include "members/Enrolment.h"
 #include "support/TestData.h"
 
+#include <QSqlDriver>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
 
 namespace {
+
+constexpr int kCrashCode = 9;
+
+// The process dies the moment the cash line is written: no destructor, no
+// rollback, the way a power cut or a kill leaves the file.
+void dieOnCashLine(Session& session)
+{
+    const QVariant handle = session.database().driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_create_function(connection, "die_now", 0, SQLITE_UTF8, nullptr,
+                            [](sqlite3_context*, int, sqlite3_value**) { std::_Exit(kCrashCode); }, nullptr, nullptr);
+    Query(session, QStringLiteral("CREATE TEMP TRIGGER die AFTER INSERT ON main.T_금전출납 BEGIN SELECT die_now(); END")).exec();
+}
 
 using Enrolment::Field;
 using Enrolment::Form;
@@ -124,6 +145,12 @@ TEST(Enrolment, AJoinDateInAClosedMonthIsRefused)
     EXPECT_TRUE(refusal.openCancelScreen);
     EXPECT_FALSE(Enrolment::validate(complete(), QStringLiteral("200902")).refused());
     EXPECT_FALSE(Enrolment::validate(complete(), QStringLiteral("000000")).refused());
+
+    // A closed month that could not be read refuses too, without offering
+    // to cancel a closing.
+    const Enrolment::Refusal unreadable = Enrolment::validate(complete(), ClosedMonth::kUnreadable);
+    EXPECT_EQ(unreadable.message, ClosedMonth::kUnreadableMessage);
+    EXPECT_FALSE(unreadable.openCancelScreen);
 }
 
 class EnrolmentSaveTest : public ::testing::Test {
@@ -152,9 +179,11 @@ protected:
 TEST_F(EnrolmentSaveTest, ASaveWritesTheMemberFamilyLogTallyAndPayment)
 {
     const Form f = withEverything();
-    Enrolment::saveMember(data.session(), f);
     ASSERT_TRUE(Enrolment::wantsFirstPayment(f));
-    Enrolment::saveFirstPayment(data.session(), f);
+    const Enrolment::Saved saved = Enrolment::save(data.session(), f);
+    EXPECT_EQ(saved.memberNumber, QStringLiteral("200903001"));
+    EXPECT_EQ(saved.notice, QString());
+    EXPECT_FALSE(saved.paymentFailed);
 
     EXPECT_EQ(data.column(QStringLiteral("SELECT 회원명 || '/' || 입관일 || '/' || 최초입관일 || '/' || 우편번호 || '/' || 수련비 || '/' || "
                                          "납부일자 || '/' || COALESCE(퇴관일, 휴관일, 퇴관사유코드, 휴관사유코드, '-') FROM T_회원")),
@@ -175,13 +204,13 @@ TEST_F(EnrolmentSaveTest, ASaveWritesTheMemberFamilyLogTallyAndPayment)
     Form second = complete();
     second.memberNumber = QStringLiteral("200903002");
     second.joinDate = QStringLiteral("2009-03-20");
-    Enrolment::saveMember(data.session(), second);
+    Enrolment::save(data.session(), second);
     EXPECT_FALSE(Enrolment::wantsFirstPayment(second));
     EXPECT_EQ(data.column(QStringLiteral("SELECT 입관03 FROM T_인원현황 WHERE 년도 = 2009")), QStringList{"2"});
     Form nextYear = complete();
     nextYear.memberNumber = QStringLiteral("201001001");
     nextYear.joinDate = QStringLiteral("2010-01-04");
-    Enrolment::saveMember(data.session(), nextYear);
+    Enrolment::save(data.session(), nextYear);
     EXPECT_EQ(data.column(QStringLiteral("SELECT 입관01 || '/' || 입관03 FROM T_인원현황 WHERE 년도 = 2010")), QStringList{"1/0"});
 }
 
@@ -189,26 +218,85 @@ TEST_F(EnrolmentSaveTest, AFailureAtAnyWriteOfTheEnrolmentLeavesNoRow)
 {
     for (const char* table : {"T_회원", "T_가족사항", "T_건의사항", "T_입관동기별현황", "T_인원현황"}) {
         data.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(QString::fromUtf8(table)));
-        EXPECT_THROW(Enrolment::saveMember(data.session(), withEverything()), DbError) << table;
+        EXPECT_THROW(Enrolment::save(data.session(), withEverything()), DbError) << table;
         EXPECT_EQ(writtenRows(), 0) << table;
         data.exec(QStringLiteral("DROP TRIGGER fail"));
     }
     // The year already has its tally row: the count is raised by an update.
     data.exec(QStringLiteral("INSERT INTO T_인원현황 (년도) VALUES (2009)"));
     data.exec(QStringLiteral("CREATE TRIGGER fail BEFORE UPDATE ON T_인원현황 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    EXPECT_THROW(Enrolment::saveMember(data.session(), withEverything()), DbError);
+    EXPECT_THROW(Enrolment::save(data.session(), withEverything()), DbError);
     EXPECT_EQ(writtenRows(), 1);   // the tally row that was there before
 }
 
+// The payment runs in a savepoint: its failure undoes it alone, and the
+// trainee, his family, log and tally are saved.
 TEST_F(EnrolmentSaveTest, AFailedFirstPaymentLeavesTheTraineeEnrolled)
 {
-    data.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON T_금전출납 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    const Form f = withEverything();
-    Enrolment::saveMember(data.session(), f);
-    EXPECT_THROW(Enrolment::saveFirstPayment(data.session(), f), DbError);
-    EXPECT_EQ(data.count(QStringLiteral("T_회원")), 1);
-    EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 0);
-    EXPECT_EQ(data.count(QStringLiteral("T_입관동기별현황")), 1);
+    for (const char* table : {"T_수련비납부", "T_금전출납"}) {
+        TestData fresh;
+        fresh.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                       .arg(QString::fromUtf8(table)));
+        EXPECT_TRUE(Enrolment::save(fresh.session(), withEverything()).paymentFailed) << table;
+        EXPECT_EQ(fresh.count(QStringLiteral("T_회원")), 1) << table;
+        EXPECT_EQ(fresh.count(QStringLiteral("T_가족사항")), 3) << table;
+        EXPECT_EQ(fresh.column(QStringLiteral("SELECT 입관03 FROM T_인원현황")), QStringList{"1"}) << table;
+        EXPECT_EQ(fresh.count(QStringLiteral("T_수련비납부")) + fresh.count(QStringLiteral("T_금전출납")), 0) << table;
+        EXPECT_FALSE(fresh.session().inTransaction()) << table;
+    }
+}
+
+// A crash before the commit, even after the last statement of the save,
+// keeps neither the trainee nor his payment.
+TEST_F(EnrolmentSaveTest, ACrashInsideTheSaveKeepsNeitherHalf)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QString file = data.session().filePath();
+    EXPECT_EXIT(
+        {
+            Session crashing(file, QStringLiteral("crashing"));
+            crashing.open();
+            dieOnCashLine(crashing);
+            Enrolment::save(crashing, withEverything());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(kCrashCode), "");
+    EXPECT_EQ(writtenRows(), 0);
+    Enrolment::save(data.session(), withEverything());   // the file is whole and the number still free
+    EXPECT_EQ(data.count(QStringLiteral("T_금전출납")), 1);
+}
+
+// Another copy of the program enrolled a trainee under the number this form
+// shows: the save takes the next free number and says so.
+TEST_F(EnrolmentSaveTest, ANumberTakenByAnotherCopyGivesTheNextFreeOne)
+{
+    Clock::setToday(QDate(2009, 3, 5));
+    {
+        Session other(data.session().filePath(), QStringLiteral("otherCopy"));
+        other.open();
+        Enrolment::save(other, complete());
+    }
+    const Enrolment::Saved saved = Enrolment::save(data.session(), withEverything());
+    Clock::setToday(QDate());
+    EXPECT_EQ(saved.memberNumber, QStringLiteral("200903002"));
+    EXPECT_EQ(saved.notice, QStringLiteral("등록번호 200903001은(는) 그 사이에 다른 수련생이 받았으므로 200903002(으)로 등록합니다."));
+    EXPECT_EQ(data.column(QStringLiteral("SELECT DISTINCT 회원번호 FROM T_가족사항")), QStringList{"200903002"});
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 수련비순번 FROM T_금전출납")), QStringList{"200903002-0001"});
+}
+
+// The form was checked against the closed month read at start; the save
+// checks the month as stored now.
+TEST_F(EnrolmentSaveTest, AMonthClosedByAnotherCopyRefusesTheEnrolment)
+{
+    ASSERT_FALSE(Enrolment::validate(withEverything(), QString()).refused());
+    data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('200903', '1'), ('200904', '0')"));
+    try {
+        Enrolment::save(data.session(), withEverything());
+        ADD_FAILURE() << "saved into a closed month";
+    } catch (const ClosedMonth::Refused& refused) {
+        EXPECT_EQ(refused.message(), QStringLiteral("입관월 2009-03은 이미 마감처리된 월입니다.\r\r마감취소후 입관원서등록을 하세요."));
+    }
+    EXPECT_EQ(writtenRows(), 0);
 }
 
 }

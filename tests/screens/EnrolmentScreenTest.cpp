@@ -1,4 +1,6 @@
 #include "common/ProgramFolder.h"
+#include "datastore/Query.h"
+#include "datastore/Session.h"
 #include "members/ui/TfPer0010.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/ScreenOpener.h"
@@ -311,6 +313,33 @@ TEST_F(EnrolmentScreenTest, ImpossibleEntriesAreRefusedInKorean)
         EXPECT_EQ(data.count(QStringLiteral("T_회원")), 0) << c.what;
         click(screen, "btnCancel");
     }
+}
+
+}
+
+namespace {
+
+// Another copy enrolled a trainee under the number on show, and the first
+// payment fails: the trainee is saved under the next number, both are said.
+TEST_F(EnrolmentScreenTest, ANumberTakenMeanwhileAndAFailedPaymentAreSaid)
+{
+    TfPer0010* screen = openFromMenu();
+    click(screen, "btnNew");
+    fillRequired(screen);
+    screen->findChild<QRadioButton*>(QStringLiteral("rdoPaid"))->setChecked(true);
+    {
+        Session other(data.session().filePath(), QStringLiteral("otherCopy"));
+        other.open();
+        Query(other, QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명) VALUES ('200903001', '다른 수련생')")).exec();
+    }
+    data.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON T_금전출납 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    shown.clear();
+    click(screen, "btnOk");
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("등록번호 200903001은(는) 그 사이에 다른 수련생이 받았으므로 200903002(으)로 등록합니다."),
+                                    QStringLiteral("저장 에러 입니다.")}));
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 회원번호 FROM T_회원 WHERE 회원명 = '홍길동'")), QStringList{"200903002"});
+    EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 0);
+    EXPECT_EQ(screen->memberNumberOnShow(), QStringLiteral("200903002"));
 }
 
 }

@@ -1,4 +1,8 @@
 #include "datastore/Query.h"
+#include "datastore/Session.h"
+#include "fees/ClosedMonth.h"
+#include "fees/FeePayments.h"
+#include "fees/MonthClosing.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
 #include "support/MainWindowTest.h"
@@ -121,6 +125,35 @@ TEST_F(MonthEndScreensTest, CancellingTheLastClosedMonthsReopensThem)
     }
     EXPECT_EQ(main->LastClosedMonth(), QStringLiteral("000000"));
     EXPECT_EQ(data.count(QStringLiteral("T_금전출납마감")), 1);
+}
+
+}
+
+namespace {
+
+// The closed month the screens compare with follows the file: a payment
+// refused because another copy closed March brings March to the main
+// window; a value that cannot be read is held as unreadable, closing every
+// month.
+TEST_F(MonthEndScreensTest, TheHeldClosedMonthFollowsTheFileAndFailsClosed)
+{
+    EXPECT_EQ(main->LastClosedMonth(), QString());
+    {
+        Session other(data.session().filePath(), QStringLiteral("otherCopy"));
+        other.open();
+        MonthClosing(other).saveOpening({QStringLiteral("200903"), QStringLiteral("0"), QStringLiteral("0")});
+    }
+    const FeePayments::Payment march{QStringLiteral("200901001"), QStringLiteral("홍길동"), QStringLiteral("200903"),
+                                     QDate(2009, 3, 31), 80000, {}};
+    EXPECT_THROW(FeePayments::add(main->session(), march), ClosedMonth::Refused);
+    EXPECT_EQ(main->LastClosedMonth(), QStringLiteral("200903"));
+
+    data.exec(QStringLiteral("UPDATE T_금전출납마감 SET 마감연월 = '2009-3' WHERE 마감여부 = '1'"));
+    shown.clear();
+    main->refreshLastClosedMonth();
+    EXPECT_EQ(main->LastClosedMonth(), ClosedMonth::kUnreadable);
+    EXPECT_EQ(texts(), QStringList{QString(ClosedMonth::kUnreadableMessage).replace(QLatin1Char('\r'), QLatin1Char('\n'))});
+    EXPECT_TRUE(ClosedMonth::isClosed(QStringLiteral("209912"), main->LastClosedMonth()));
 }
 
 }

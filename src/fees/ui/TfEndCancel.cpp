@@ -1,6 +1,7 @@
 #include "fees/ui/TfEndCancel.h"
 
 #include "datastore/DbError.h"
+#include "fees/ClosedMonth.h"
 #include "fees/MonthClosing.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/TfMain.h"
@@ -16,15 +17,18 @@ void TfEndCancel::confirm(const QString& month)
     MonthClosing closing(mainWindow_.session());
     if (!ask(MonthClosing::dashed(month) + QStringLiteral(" 마감취소 하시겠습니까?")))
         return;
-    const QString refusal = closing.cancelRefusal(month);
-    if (!refusal.isEmpty()) {
-        refuse(refusal);
-        return;
-    }
     try {
+        const QString refusal = closing.cancelRefusal(month);
+        if (!refusal.isEmpty()) {
+            refuse(refusal);
+            return;
+        }
         closing.cancel(month);
     } catch (const DbError&) {
         refuse(QStringLiteral("마감취소 작업 오류입니다."));
+        return;
+    } catch (const ClosedMonth::Refused& refusal) {
+        refuse(refusal.message());
         return;
     }
     Messages::show(this, QMessageBox::Information, windowTitle(), QStringLiteral("마감취소 작업이 완료되었습니다."));

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "datastore/DbError.h"
+#include "fees/ClosedMonth.h"
 #include "fees/MonthClosing.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/TfMain.h"
@@ -17,15 +18,18 @@ void TfEndYesNo::confirm(const QString& month)
     MonthClosing closing(mainWindow_.session());
     if (!ask(MonthClosing::dashed(month) + QStringLiteral(" 마감작업 하시겠습니까?")))
         return;
-    const QString refusal = closing.closeRefusal(month, Clock::today());
-    if (!refusal.isEmpty()) {
-        refuse(refusal);
-        return;
-    }
     try {
+        const QString refusal = closing.closeRefusal(month, Clock::today());
+        if (!refusal.isEmpty()) {
+            refuse(refusal);
+            return;
+        }
         closing.close(month);
     } catch (const DbError&) {
         Messages::error(this, QStringLiteral("마감작업 오류입니다."), QStringLiteral("확인"));
+        return;
+    } catch (const ClosedMonth::Refused& refusal) {
+        refuse(refusal.message());
         return;
     }
     Messages::information(this, QStringLiteral("마감작업이 완료되었습니다."), QStringLiteral("확인"));

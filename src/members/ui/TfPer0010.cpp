@@ -6,6 +6,7 @@
 #include "datastore/DbError.h"
 #include "datastore/MemberNumber.h"
 #include "datastore/Query.h"
+#include "fees/ClosedMonth.h"
 #include "members/CodeLists.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
@@ -393,20 +394,29 @@ void TfPer0010::btnOkClick()
         }
         return;
     }
-    if (!guardedAction(this, [&] { Enrolment::saveMember(mainWindow_.session(), entered); }))
+    Enrolment::Saved saved;
+    try {
+        saved = Enrolment::save(mainWindow_.session(), entered);
+    } catch (const ClosedMonth::Refused& refused) {   // closed meanwhile by another copy
+        Messages::error(this, refused.message(), ClosedMonth::kRefusalCaption);
+        if (refused.message() != ClosedMonth::kUnreadableMessage)
+            mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfEndCancel")));
         return;
+    } catch (const UserError& error) {
+        Messages::error(this, error.message());
+        return;
+    }
+    if (!saved.notice.isEmpty()) {
+        lblNumber_->setText(QStringLiteral("등록번호 : ") + saved.memberNumber);
+        Messages::information(this, saved.notice, QStringLiteral("확인"));
+    }
     if (!photoFile_.isEmpty()) {
-        const QString target = ProgramFolder::file(QStringLiteral("images/") + entered.memberNumber + QStringLiteral(".bmp"));
+        const QString target = ProgramFolder::file(QStringLiteral("images/") + saved.memberNumber + QStringLiteral(".bmp"));
         if (!QImage(photoFile_).save(target, "BMP"))
             Messages::error(this, target + QStringLiteral(" 사진을 저장할 수 없습니다."), QStringLiteral("확인요망"));
     }
-    if (Enrolment::wantsFirstPayment(entered)) {
-        try {
-            Enrolment::saveFirstPayment(mainWindow_.session(), entered);
-        } catch (const DbError&) {
-            Messages::error(this, QStringLiteral("저장 에러 입니다."), QStringLiteral("확인요망"));
-        }
-    }
+    if (saved.paymentFailed)
+        Messages::error(this, QStringLiteral("저장 에러 입니다."), QStringLiteral("확인요망"));
     clearFields();
     setEntering(false);
     pageControl_->setCurrentIndex(0);

@@ -58,6 +58,12 @@ TfMain::TfMain(Session& session, QWidget* parent) : QMainWindow(parent), session
     buildToolbar();
     buildLockPanel();
     SetImeMode(QStringLiteral("KOREA"));
+    // Every money write reads the closed month from the file; the value held
+    // here follows, so a month closed by another copy reaches these screens.
+    ClosedMonth::setListener([this](Session& session, const QString& lastClosed) {
+        if (&session == &session_)
+            lastClosedMonth_ = lastClosed;
+    });
     refreshLastClosedMonth();
 
     guardedAction(this, [this] {
@@ -68,7 +74,10 @@ TfMain::TfMain(Session& session, QWidget* parent) : QMainWindow(parent), session
     });
 }
 
-TfMain::~TfMain() = default;
+TfMain::~TfMain()
+{
+    ClosedMonth::setListener({});
+}
 
 void TfMain::buildMenus()
 {
@@ -262,11 +271,15 @@ bool TfMain::CheckCashClosing()
     return false;
 }
 
+// An unreadable value is held as ClosedMonth::kUnreadable, which closes every
+// month: payments and joinings are refused rather than let into a month that
+// may be closed.
 void TfMain::refreshLastClosedMonth(bool afterCancellation)
 {
-    guardedAction(this, [&] {
-        lastClosedMonth_ = afterCancellation ? ClosedMonth::latestAfterCancellation(session_) : ClosedMonth::latest(session_);
-    });
+    if (!guardedAction(this, [&] {
+            lastClosedMonth_ = afterCancellation ? ClosedMonth::latestAfterCancellation(session_) : ClosedMonth::latest(session_);
+        }))
+        lastClosedMonth_ = ClosedMonth::kUnreadable;
 }
 
 void TfMain::showExitPicture()

@@ -30,6 +30,8 @@ public:
     void SetImeMode(const QString& mode);
     bool CheckCashClosing();
     void SetMenusEnabled(bool enabled);
+    // Follows every read of the file's closed month (money writes read it
+    // too); ClosedMonth::kUnreadable, closing every month, when unreadable.
     const QString& LastClosedMonth() const { return lastClosedMonth_; }
     // After a cancellation an empty result is kept as "000000".
     void refreshLastClosedMonth(bool afterCancellation = false);
