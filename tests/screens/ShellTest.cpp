@@ -30,8 +30,15 @@ public:
     QList<int> selected;
     int loads = 0;
     QString firstButton;
+    QVariantMap received;
+    QStringList loadedWith;   // the member number the screen had at each load
     void selectPage(int page) override { selected << page; }
-    void loadPage() override { ++loads; }
+    void loadPage() override
+    {
+        ++loads;
+        loadedWith << received.value(QStringLiteral("회원번호")).toString();
+    }
+    void receive(const QVariantMap& arguments) override { received = arguments; }
     void setFirstButtonCaption(const QString& caption) override { firstButton = caption; }
 };
 
@@ -277,6 +284,40 @@ TEST_F(ShellTest, AddPrintEndRowAppendsTheEndRow)
     main->AddPrintEndRow();
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno = 100000 AND G01 = '999'")).toInt(), 1);
     EXPECT_EQ(data.count(QStringLiteral("Print")), 2);
+}
+
+// A member list hands a member to the card in two ways: as arguments of the
+// opening, which arrive before the page loads whether the card was open or
+// not, and as the shared current member that open screens follow.
+TEST_F(ShellTest, ScreensHandAMemberOnByArgumentsAndTheCurrentMember)
+{
+    start();
+    ScreenOpener& opener = main->opener();
+    QStringList followed;
+    opener.registerScreen(QStringLiteral("TfFakeCard"), ScreenOpener::Style::Work, [this, &followed] {
+        auto* card = new FakeScreen;
+        followed << main->currentMember().number();
+        QObject::connect(&main->currentMember(), &CurrentMember::changed, card,
+                         [&followed](const QString& number) { followed << number; });
+        return card;
+    });
+    const CommandMap::Target details = CommandMap::screen(QStringLiteral("TfFakeCard"), PageForm::EveryTimeLoad, 2);
+
+    main->currentMember().set(QStringLiteral("200903001"));
+    auto* card = static_cast<FakeScreen*>(opener.open(details, {{QStringLiteral("회원번호"), QStringLiteral("200903001")}}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->loadedWith, QStringList{"200903001"});
+
+    main->currentMember().set(QStringLiteral("200812015"));
+    EXPECT_EQ(opener.open(details, {{QStringLiteral("회원번호"), QStringLiteral("200812015")},
+                                    {QStringLiteral("일자"), QDate(2009, 3, 10)}}),
+              card);
+    EXPECT_EQ(card->loadedWith, (QStringList{"200903001", "200812015"}));
+    EXPECT_EQ(card->received.value(QStringLiteral("일자")).toDate(), QDate(2009, 3, 10));
+
+    opener.open(details);   // a plain opening keeps what the card was given
+    EXPECT_EQ(card->loadedWith.last(), QStringLiteral("200812015"));
+    EXPECT_EQ(followed, (QStringList{"200903001", "200812015"}));
 }
 
 }

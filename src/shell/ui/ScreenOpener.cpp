@@ -88,7 +88,7 @@ QWidget* ScreenOpener::instance(const QString& name) const
     return open_.value(name).data();
 }
 
-QWidget* ScreenOpener::open(const Target& target)
+QWidget* ScreenOpener::open(const Target& target, const QVariantMap& arguments)
 {
     if (target.kind == TargetKind::Action && actions_.contains(target.name)) {
         actions_.value(target.name)();
@@ -109,6 +109,9 @@ QWidget* ScreenOpener::open(const Target& target)
         screen = create(target.name, kind, target);
     else
         bringToFront(screen, kind, target);
+    if (!arguments.isEmpty())
+        if (auto* work = qobject_cast<WorkScreen*>(screen))
+            work->receive(arguments);
     choosePage(screen, target, created);
     if (!target.firstButtonCaption.isEmpty())
         if (auto* work = qobject_cast<WorkScreen*>(screen))

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -33,8 +34,9 @@ public:
     bool isAvailable(const CommandMap::Target& target) const;
 
     // Opens the target's screen by the rule; returns it, or nullptr for
-    // targets that are not screens or not available.
-    QWidget* open(const CommandMap::Target& target);
+    // targets that are not screens or not available. A work screen receives
+    // `arguments` (when there are any) before its page is chosen.
+    QWidget* open(const CommandMap::Target& target, const QVariantMap& arguments = {});
     QWidget* instance(const QString& name) const;
 
 signals:

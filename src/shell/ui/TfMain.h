@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/CommandMap.h"
+#include "shell/CurrentMember.h"
 #include "shell/InputMode.h"
 
 #include <QMainWindow>
@@ -24,6 +25,7 @@ public:
 
     ScreenOpener& opener() { return *opener_; }
     Session& session() { return session_; }
+    CurrentMember& currentMember() { return currentMember_; }
 
     // Services for the screens.
     void AddPrintEndRow();
@@ -63,6 +65,7 @@ private:
     QLineEdit* edt_PassWord = nullptr;
     QPushButton* Btn_Ok = nullptr;
     InputMode inputMode_;
+    CurrentMember currentMember_;
     QString lastClosedMonth_;
     bool lockEvaluated_ = false;
     bool closing_ = false;
