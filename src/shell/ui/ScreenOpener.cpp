@@ -60,11 +60,13 @@ ScreenOpener::ScreenOpener(QWidget* mainWindow, QMdiArea* workArea) : mainWindow
 void ScreenOpener::registerScreen(const QString& name, Style style, Factory factory)
 {
     kinds_.insert(name, {style, std::move(factory)});
+    emit availabilityChanged();
 }
 
 void ScreenOpener::registerAction(const QString& name, std::function<void()> action)
 {
     actions_.insert(name, std::move(action));
+    emit availabilityChanged();
 }
 
 bool ScreenOpener::isAvailable(const Target& target) const

@@ -32,6 +32,8 @@ public:
     void registerScreen(const QString& name, Style style, Factory factory);
     void registerAction(const QString& name, std::function<void()> action);
     bool isAvailable(const CommandMap::Target& target) const;
+    // What a disabled entry or button tells the user in the status bar.
+    static QString notReadyTip() { return QStringLiteral("준비 중인 기능입니다."); }
 
     // Opens the target's screen by the rule; returns it, or nullptr for
     // targets that are not screens or not available. A work screen receives
@@ -41,6 +43,7 @@ public:
 
 signals:
     void closeMainWindowRequested();
+    void availabilityChanged();   // a screen or action was registered
 
 private:
     struct Kind {
