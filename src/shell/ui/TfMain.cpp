@@ -210,7 +210,7 @@ void TfMain::buildLockPanel()
 {
     lockPanel_ = new QFrame(this);
     lockPanel_->setObjectName(QStringLiteral("pnlLock"));
-    lockPanel_->setAccessibleName(QStringLiteral("비밀번호"));
+    lockPanel_->setAccessibleName(QStringLiteral("화면 잠금"));
     lockPanel_->setFrameShape(QFrame::StyledPanel);
     lockPanel_->setAutoFillBackground(true);
     edt_PassWord = new QLineEdit(lockPanel_);
