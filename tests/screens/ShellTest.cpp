@@ -35,6 +35,7 @@ public:
     QString firstButton;
     QVariantMap received;
     QStringList loadedWith;   // the member number the screen had at each load
+    std::function<void()> onActivation;
     void selectPage(int page) override { selected << page; }
     void loadPage() override
     {
@@ -42,6 +43,11 @@ public:
         loadedWith << received.value(QStringLiteral("회원번호")).toString();
     }
     void receive(const QVariantMap& arguments) override { received = arguments; }
+    void activated() override
+    {
+        if (onActivation)
+            onActivation();
+    }
     void setFirstButtonCaption(const QString& caption) override { firstButton = caption; }
 };
 
@@ -322,6 +328,18 @@ TEST_F(ShellTest, ScreensHandAMemberOnByArgumentsAndTheCurrentMember)
     opener.open(details);   // a plain opening keeps what the card was given
     EXPECT_EQ(card->loadedWith.last(), QStringLiteral("200812015"));
     EXPECT_EQ(followed, (QStringList{"200903001", "200812015"}));
+
+    // A screen that reads the member when it comes to the front.
+    QStringList readOnActivation;
+    opener.registerScreen(QStringLiteral("TfFakeList"), ScreenOpener::Style::Work, [] { return new FakeScreen; });
+    auto* list = static_cast<FakeScreen*>(opener.open(CommandMap::screen(QStringLiteral("TfFakeList"))));
+    card->onActivation = [&] { readOnActivation << main->currentMember().number(); };
+    main->currentMember().set(QStringLiteral("200701007"));
+    workArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(card->parentWidget()));
+    workArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    main->currentMember().set(QStringLiteral("200905002"));
+    opener.open(details);
+    EXPECT_EQ(readOnActivation, (QStringList{"200701007", "200905002"}));
 }
 
 }

@@ -55,7 +55,13 @@ QMdiSubWindow* frameOf(QWidget* screen)
 }
 }
 
-ScreenOpener::ScreenOpener(QWidget* mainWindow, QMdiArea* workArea) : mainWindow_(mainWindow), workArea_(workArea) {}
+ScreenOpener::ScreenOpener(QWidget* mainWindow, QMdiArea* workArea) : mainWindow_(mainWindow), workArea_(workArea)
+{
+    connect(workArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+        if (auto* work = frame ? qobject_cast<WorkScreen*>(frame->widget()) : nullptr)
+            work->activated();
+    });
+}
 
 void ScreenOpener::registerScreen(const QString& name, Style style, Factory factory)
 {

@@ -15,4 +15,7 @@ public:
     virtual void loadPage() {}                              // the page-change handling
     virtual void setFirstButtonCaption(const QString& caption) { Q_UNUSED(caption); }
     virtual void receive(const QVariantMap& arguments) { Q_UNUSED(arguments); }
+    // The screen came to the front in the work area (by the user or by an
+    // opening): the place to read shared values such as the current member.
+    virtual void activated() {}
 };
