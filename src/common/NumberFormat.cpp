@@ -75,12 +75,18 @@ QString grouped(const QString& digits)
 
 double round(double value, int places)
 {
+    if (!std::isfinite(value))
+        return value;
     const double magnitude = roundedDigits(std::fabs(value), places).toDouble();
     return value < 0 ? -magnitude : magnitude;
 }
 
 QString format(double value, const QString& maskText)
 {
+    // A division by zero upstream (a fitness ratio over no days) shows as a
+    // blank cell, like a missing value, rather than as "inf" or "nan".
+    if (!std::isfinite(value))
+        return {};
     const Mask mask = parse(maskText);
     const QString digits = roundedDigits(std::fabs(value), mask.places());
     const int dot = digits.indexOf(QLatin1Char('.'));
@@ -120,6 +126,8 @@ QString won(qint64 amount)
 
 QString str(double value)
 {
+    if (!std::isfinite(value))
+        return {};
     const QString number = QString::number(value, 'g', 15);
     return value < 0 ? number : QLatin1Char(' ') + number;
 }

@@ -10,6 +10,6 @@ namespace NumberFormat {
 QString format(double value, const QString& mask);
 QString format(const QVariant& value, const QString& mask);   // NULL or non-number -> ""
 QString won(qint64 amount);                                     // ",##0" + "원"
-double round(double value, int places);                         // half away from zero, decimal
+double round(double value, int places);                         // half away from zero, decimal; non-finite as is
 QString str(double value);                                      // Str(): a blank stands for the plus sign
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 struct FormatCase {
@@ -68,6 +71,24 @@ TEST(NumberFormat, StrWritesABlankForThePlusSign)
     EXPECT_EQ(NumberFormat::str(-5), QStringLiteral("-5"));
     EXPECT_EQ(NumberFormat::str(12.5), QStringLiteral(" 12.5"));
     EXPECT_EQ(NumberFormat::str(10).trimmed(), QStringLiteral("10"));
+}
+
+// A ratio over zero days reaches the formatter as infinity or NaN: it shows
+// blank through every entry point, never "inf"/"nan", and never throws.
+TEST(NumberFormat, NonFiniteValuesShowEmpty)
+{
+    const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        for (const char* mask : {",##0", "0.0", "#,##0.00", "0"})
+            EXPECT_EQ(NumberFormat::format(value, QLatin1String(mask)), QString()) << value << " " << mask;
+        EXPECT_EQ(NumberFormat::format(QVariant(value), QStringLiteral(",##0")), QString()) << value;
+        EXPECT_EQ(NumberFormat::str(value), QString()) << value;
+        const double rounded = NumberFormat::round(value, 1);
+        EXPECT_TRUE(std::isnan(value) ? std::isnan(rounded) : rounded == value) << value;
+    }
+    for (const char* typed : {"inf", "-inf", "nan"})
+        EXPECT_EQ(NumberFormat::format(QVariant(QLatin1String(typed)), QStringLiteral(",##0")), QString()) << typed;
 }
 
 }

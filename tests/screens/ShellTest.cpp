@@ -7,12 +7,15 @@
 #include "shell/ui/WorkScreen.h"
 #include "support/MainWindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -30,8 +33,21 @@ public:
     QList<int> selected;
     int loads = 0;
     QString firstButton;
+    QVariantMap received;
+    QStringList loadedWith;   // the member number the screen had at each load
+    std::function<void()> onActivation;
     void selectPage(int page) override { selected << page; }
-    void loadPage() override { ++loads; }
+    void loadPage() override
+    {
+        ++loads;
+        loadedWith << received.value(QStringLiteral("회원번호")).toString();
+    }
+    void receive(const QVariantMap& arguments) override { received = arguments; }
+    void activated() override
+    {
+        if (onActivation)
+            onActivation();
+    }
     void setFirstButtonCaption(const QString& caption) override { firstButton = caption; }
 };
 
@@ -54,7 +70,8 @@ TEST_F(ShellTest, MainWindowShowsItsCaptionMenusAndToolbar)
     start();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Quenmar2000KVQE/VISTA_20090101"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quenmar2000KVQE"));
-    EXPECT_EQ(main->size(), QSize(798, 596));
+    EXPECT_EQ(main->frameGeometry().size(), QSize(798, 596));   // the outer size, frame included
+    EXPECT_FALSE(main->windowIcon().isNull());
 
     QStringList captions;
     for (QMenu* menu : topMenus())
@@ -277,6 +294,214 @@ TEST_F(ShellTest, AddPrintEndRowAppendsTheEndRow)
     main->AddPrintEndRow();
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno = 100000 AND G01 = '999'")).toInt(), 1);
     EXPECT_EQ(data.count(QStringLiteral("Print")), 2);
+}
+
+// A member list hands a member to the card in two ways: as arguments of the
+// opening, which arrive before the page loads whether the card was open or
+// not, and as the shared current member that open screens follow.
+TEST_F(ShellTest, ScreensHandAMemberOnByArgumentsAndTheCurrentMember)
+{
+    start();
+    ScreenOpener& opener = main->opener();
+    QStringList followed;
+    opener.registerScreen(QStringLiteral("TfFakeCard"), ScreenOpener::Style::Work, [this, &followed] {
+        auto* card = new FakeScreen;
+        followed << main->currentMember().number();
+        QObject::connect(&main->currentMember(), &CurrentMember::changed, card,
+                         [&followed](const QString& number) { followed << number; });
+        return card;
+    });
+    const CommandMap::Target details = CommandMap::screen(QStringLiteral("TfFakeCard"), PageForm::EveryTimeLoad, 2);
+
+    main->currentMember().set(QStringLiteral("200903001"));
+    auto* card = static_cast<FakeScreen*>(opener.open(details, {{QStringLiteral("회원번호"), QStringLiteral("200903001")}}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->loadedWith, QStringList{"200903001"});
+
+    main->currentMember().set(QStringLiteral("200812015"));
+    EXPECT_EQ(opener.open(details, {{QStringLiteral("회원번호"), QStringLiteral("200812015")},
+                                    {QStringLiteral("일자"), QDate(2009, 3, 10)}}),
+              card);
+    EXPECT_EQ(card->loadedWith, (QStringList{"200903001", "200812015"}));
+    EXPECT_EQ(card->received.value(QStringLiteral("일자")).toDate(), QDate(2009, 3, 10));
+
+    opener.open(details);   // a plain opening keeps what the card was given
+    EXPECT_EQ(card->loadedWith.last(), QStringLiteral("200812015"));
+    EXPECT_EQ(followed, (QStringList{"200903001", "200812015"}));
+
+    // A screen that reads the member when it comes to the front.
+    QStringList readOnActivation;
+    opener.registerScreen(QStringLiteral("TfFakeList"), ScreenOpener::Style::Work, [] { return new FakeScreen; });
+    auto* list = static_cast<FakeScreen*>(opener.open(CommandMap::screen(QStringLiteral("TfFakeList"))));
+    card->onActivation = [&] { readOnActivation << main->currentMember().number(); };
+    main->currentMember().set(QStringLiteral("200701007"));
+    workArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(card->parentWidget()));
+    workArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    main->currentMember().set(QStringLiteral("200905002"));
+    opener.open(details);
+    EXPECT_EQ(readOnActivation, (QStringList{"200701007", "200905002"}));
+}
+
+}
+
+namespace {
+
+QPushButton* cell(QWidget* launcher, const QString& caption)
+{
+    for (QPushButton* b : launcher->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+QMdiSubWindow* frameOf(QWidget* screen)
+{
+    return screen ? qobject_cast<QMdiSubWindow*>(screen->parentWidget()) : nullptr;
+}
+
+// The everyday route: a maximized launcher, then a work screen from it. The
+// screen keeps 788 x 480 at (0, 0) however often the two change places; a
+// screen asked for maximized (the cash book) fills the area inside its own
+// frame. The main window's caption and menu bar stay its own throughout.
+TEST_F(ShellTest, LauncherRouteKeepsWorkScreensAtTheirSizeAndTheCaptionUnchanged)
+{
+    start();
+    main->opener().registerScreen(QStringLiteral("TfMon0010"), ScreenOpener::Style::Work, [] { return new QWidget; });
+    const QString caption = main->windowTitle();
+    const auto menuBarIsItsOwn = [&] {
+        EXPECT_EQ(main->windowTitle(), caption);
+        EXPECT_EQ(main->menuBar()->cornerWidget(Qt::TopLeftCorner), nullptr);
+        EXPECT_EQ(main->menuBar()->cornerWidget(Qt::TopRightCorner), nullptr);
+    };
+    QTest::mouseClick(button(QStringLiteral("btn_TfSM_input")), Qt::LeftButton);
+    QMdiSubWindow* launcher = frameOf(main->opener().instance(QStringLiteral("TfSM_input")));
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(launcher->isMaximized());
+
+    QTest::mouseClick(cell(launcher->widget(), QStringLiteral("입관원서작성")), Qt::LeftButton);
+    QMdiSubWindow* form = frameOf(main->opener().instance(QStringLiteral("TfPer0010")));
+    ASSERT_NE(form, nullptr);
+    const auto atItsOwnSize = [&] {
+        EXPECT_FALSE(form->isMaximized());
+        EXPECT_EQ(form->geometry(), QRect(QPoint(0, 0), ScreenOpener::kWorkSize));
+    };
+    atItsOwnSize();
+    menuBarIsItsOwn();
+
+    workArea()->setActiveSubWindow(launcher);
+    EXPECT_TRUE(launcher->isMaximized());
+    workArea()->setActiveSubWindow(form);
+    atItsOwnSize();
+    menuBarIsItsOwn();
+
+    QTest::mouseClick(cell(launcher->widget(), QStringLiteral("수입지출등록")), Qt::LeftButton);
+    QMdiSubWindow* cashBook = frameOf(main->opener().instance(QStringLiteral("TfMon0010")));
+    ASSERT_NE(cashBook, nullptr);
+    EXPECT_TRUE(cashBook->isMaximized());
+    menuBarIsItsOwn();
+    workArea()->setActiveSubWindow(form);
+    atItsOwnSize();
+    menuBarIsItsOwn();
+    EXPECT_EQ(main->menuBar()->actions().size(), 13);
+}
+
+// Entries live only when their screen exists: the cash book's five entries
+// pass no gate while there is no cash book, a submenu with no live entry is
+// dead as well, and a dead entry or button says in the status bar why.
+TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
+{
+    start();
+    const QString notReady = ScreenOpener::notReadyTip();
+    for (const char* entry : {"수입/지출등록", "거래내역", "거래처등록", "입/출금항목등록", "입/출금내역조회"}) {
+        QAction* action = menuEntry({QStringLiteral("금전출납"), QString::fromUtf8(entry)});
+        ASSERT_NE(action, nullptr) << entry;
+        EXPECT_FALSE(action->isEnabled()) << entry;
+        EXPECT_EQ(action->statusTip(), notReady) << entry;
+    }
+    QAction* notices = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료")});
+    EXPECT_FALSE(notices->isEnabled());
+    EXPECT_TRUE(menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록")})->isEnabled());
+    EXPECT_TRUE(menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록"), QStringLiteral("입관원서")})->isEnabled());
+
+    main->opener().registerScreen(QStringLiteral("TfUploadCreate9"), ScreenOpener::Style::Work, [] { return new QWidget; });
+    EXPECT_TRUE(notices->isEnabled());
+    QAction* sms = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("SMS 전송")});
+    EXPECT_TRUE(sms->isEnabled());
+    EXPECT_TRUE(sms->statusTip().isEmpty());
+
+    // The pointer resting on a dead menu entry.
+    QMenu* cash = menuEntry({QStringLiteral("금전출납")})->menu();
+    cash->popup(QPoint(0, 0));
+    QAction* first = cash->actions().first();
+    QTest::mouseMove(cash, cash->actionGeometry(first).center());
+    EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
+    QTest::keyClick(cash, Qt::Key_Down);   // the keyboard moves on to the next dead entry
+    QCoreApplication::processEvents();
+    EXPECT_NE(cash->activeAction(), first);
+    EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
+    cash->hide();
+    EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+
+    // The pointer on a dead launcher button.
+    QTest::mouseClick(button(QStringLiteral("btn_TfSM_query")), Qt::LeftButton);
+    QPushButton* dead = cell(main->opener().instance(QStringLiteral("TfSM_query")), QStringLiteral("일일현황"));
+    ASSERT_NE(dead, nullptr);
+    EXPECT_FALSE(dead->isEnabled());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(dead, &enter);
+    EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
+}
+
+TEST_F(ShellTest, F10OpensTheMenuBarUnlessLocked)
+{
+    start();
+    QTest::keyClick(main.get(), Qt::Key_F10);
+    QAction* first = main->menuBar()->actions().first();
+    EXPECT_EQ(main->menuBar()->activeAction(), first);
+    EXPECT_TRUE(first->menu()->isVisible());
+    first->menu()->hide();
+
+    main->SetMenusEnabled(false);
+    main->menuBar()->setActiveAction(nullptr);
+    QTest::keyClick(main.get(), Qt::Key_F10);
+    EXPECT_EQ(main->menuBar()->activeAction(), nullptr);
+}
+
+// Screen readers and test drivers walk the accessibility tree: the lock's
+// field and button must be in it, named, while the lock is shown.
+QAccessibleInterface* findAccessible(QAccessibleInterface* node, QAccessible::Role role, const QString& name)
+{
+    if (!node)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = findAccessible(node->child(i), role, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(ShellTest, LockPanelIsLabelledAndReachableByAccessibleName)
+{
+    data.exec(QStringLiteral("UPDATE T_도장정보 SET 메인화면 = '1234', 메인화면체크유무 = '1'"));
+    start();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main.get());
+    QAccessibleInterface* field = findAccessible(window, QAccessible::EditableText, QStringLiteral("비밀번호"));
+    QAccessibleInterface* ok = findAccessible(window, QAccessible::Button, QStringLiteral("확  인"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(field->state().invisible);
+    QStringList labels;
+    for (QLabel* l : main->findChildren<QLabel*>())
+        if (l->buddy() == passwordField())
+            labels << l->text();
+    EXPECT_EQ(labels, QStringList{"비밀번호"});
+
+    // Typing through the accessible field and pressing the accessible button unlocks.
+    field->editableTextInterface()->insertText(0, QStringLiteral("1234"));
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());   // an animated click
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !passwordField()->isVisible(); }, 2000));
+    EXPECT_TRUE(button(QStringLiteral("BitBtn1"))->isEnabled());
 }
 
 }

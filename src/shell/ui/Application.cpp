@@ -25,11 +25,10 @@ void loadKoreanTranslations(QApplication& app)
         QCoreApplication::installTranslator(translator);
 }
 
-void setProgramWideFormats(QApplication& app)
+// The main window sets the locale and the formats; the font comes first so
+// that the splash already uses it.
+void setProgramFont(QApplication& app)
 {
-    // Dates are always "YYYY-MM-DD" and times "HH:mm:ss" (see DateText);
-    // the Korean locale gives the rest of the texts their Korean forms.
-    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     QFont font(QStringLiteral("NanumGothic"));
     font.setPointSize(9);
     app.setFont(font);
@@ -39,7 +38,7 @@ void setProgramWideFormats(QApplication& app)
 int runQuenmar2000(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setProgramWideFormats(app);
+    setProgramFont(app);
     loadKoreanTranslations(app);
 
     auto splash = std::make_unique<TfrmSplash>();

@@ -101,6 +101,33 @@ QPixmap paintSplash()
     return picture;
 }
 
+// The taegeuk on a navy tile, with a thin belt stripe: it reads at 16 pixels.
+QPixmap paintIcon(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(size / 2.0, size / 2.0), size * 0.40, size * 0.40);
+    drawTaegeuk(p, QPointF(size / 2.0, size / 2.0), size * 0.34, 255);
+    return picture;
+}
+
+}
+
+const QIcon& icon()
+{
+    static const QIcon picture = [] {
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64})
+            icon.addPixmap(paintIcon(size));
+        return icon;
+    }();
+    return picture;
 }
 
 const QPixmap& background()

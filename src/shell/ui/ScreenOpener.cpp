@@ -55,16 +55,24 @@ QMdiSubWindow* frameOf(QWidget* screen)
 }
 }
 
-ScreenOpener::ScreenOpener(QWidget* mainWindow, QMdiArea* workArea) : mainWindow_(mainWindow), workArea_(workArea) {}
+ScreenOpener::ScreenOpener(QWidget* mainWindow, QMdiArea* workArea) : mainWindow_(mainWindow), workArea_(workArea)
+{
+    connect(workArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+        if (auto* work = frame ? qobject_cast<WorkScreen*>(frame->widget()) : nullptr)
+            work->activated();
+    });
+}
 
 void ScreenOpener::registerScreen(const QString& name, Style style, Factory factory)
 {
     kinds_.insert(name, {style, std::move(factory)});
+    emit availabilityChanged();
 }
 
 void ScreenOpener::registerAction(const QString& name, std::function<void()> action)
 {
     actions_.insert(name, std::move(action));
+    emit availabilityChanged();
 }
 
 bool ScreenOpener::isAvailable(const Target& target) const
@@ -88,7 +96,7 @@ QWidget* ScreenOpener::instance(const QString& name) const
     return open_.value(name).data();
 }
 
-QWidget* ScreenOpener::open(const Target& target)
+QWidget* ScreenOpener::open(const Target& target, const QVariantMap& arguments)
 {
     if (target.kind == TargetKind::Action && actions_.contains(target.name)) {
         actions_.value(target.name)();
@@ -109,6 +117,9 @@ QWidget* ScreenOpener::open(const Target& target)
         screen = create(target.name, kind, target);
     else
         bringToFront(screen, kind, target);
+    if (!arguments.isEmpty())
+        if (auto* work = qobject_cast<WorkScreen*>(screen))
+            work->receive(arguments);
     choosePage(screen, target, created);
     if (!target.firstButtonCaption.isEmpty())
         if (auto* work = qobject_cast<WorkScreen*>(screen))

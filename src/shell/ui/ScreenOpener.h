@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -31,14 +32,18 @@ public:
     void registerScreen(const QString& name, Style style, Factory factory);
     void registerAction(const QString& name, std::function<void()> action);
     bool isAvailable(const CommandMap::Target& target) const;
+    // What a disabled entry or button tells the user in the status bar.
+    static QString notReadyTip() { return QStringLiteral("준비 중인 기능입니다."); }
 
     // Opens the target's screen by the rule; returns it, or nullptr for
-    // targets that are not screens or not available.
-    QWidget* open(const CommandMap::Target& target);
+    // targets that are not screens or not available. A work screen receives
+    // `arguments` (when there are any) before its page is chosen.
+    QWidget* open(const CommandMap::Target& target, const QVariantMap& arguments = {});
     QWidget* instance(const QString& name) const;
 
 signals:
     void closeMainWindowRequested();
+    void availabilityChanged();   // a screen or action was registered
 
 private:
     struct Kind {

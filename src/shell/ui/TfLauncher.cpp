@@ -1,7 +1,6 @@
 #include "shell/ui/TfLauncher.h"
 
 #include "shell/ui/ActionGuard.h"
-#include "shell/ui/Pictures.h"
 #include "shell/ui/ScreenOpener.h"
 
 #include <QGridLayout>
@@ -16,6 +15,8 @@ using CommandMap::Target;
 using CommandMap::TargetKind;
 
 namespace {
+const QColor kGround(226, 232, 242);
+
 QList<Button> withFillers(const CommandMap::Launcher& launcher)
 {
     QList<Button> cells = launcher.buttons;
@@ -48,7 +49,7 @@ TfLauncher::TfLauncher(const CommandMap::Launcher& launcher, ScreenOpener& opene
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("QLabel { font-size: 26px; font-weight: bold; color: #122040;"
-                                        " background: rgba(255,255,255,170); border: 2px solid #122040;"
+                                        " background: #ffffff; border: 2px solid #122040;"
                                         " border-radius: 6px; padding: 8px; }"));
     layout->addWidget(title);
     layout->addSpacing(16);
@@ -66,7 +67,10 @@ TfLauncher::TfLauncher(const CommandMap::Launcher& launcher, ScreenOpener& opene
                                              " border: 1px solid #5a6478; border-radius: 4px; }"
                                              " QPushButton:hover { background: #fff3c4; }"
                                              " QPushButton:disabled { color: #9aa0aa; }"));
-        button->setEnabled(!cell.caption.isEmpty() && opener.isAvailable(cell.target));
+        const bool available = opener.isAvailable(cell.target);
+        button->setEnabled(!cell.caption.isEmpty() && available);
+        if (!cell.caption.isEmpty() && !available)
+            button->setStatusTip(ScreenOpener::notReadyTip());
         const Target target = cell.target;
         connect(button, &QPushButton::clicked, this, [this, target] { buttonClicked(target); });
         grid->addWidget(button, i / kColumns, i % kColumns);
@@ -87,10 +91,10 @@ void TfLauncher::buttonClicked(const Target& target)
     guardedAction(this, [&] { opener_.open(target); });
 }
 
+// A plain ground: the work area's picture, stretched and washed out behind
+// the grid, only competed with the captions.
 void TfLauncher::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), Pictures::background());
-    // A light wash keeps the picture's lettering from competing with the buttons.
-    painter.fillRect(rect(), QColor(255, 255, 255, 165));
+    painter.fillRect(rect(), kGround);
 }

@@ -5,8 +5,8 @@
 
 class ScreenOpener;
 
-// A task launcher: the background picture stretched over the window, its
-// title, and a grid of buttons three wide. Blank buttons fill the grid so that
+// A task launcher: its title and a grid of buttons three wide on a plain
+// ground. Blank buttons fill the grid so that
 // the closing button stands last in the bottom row.
 class TfLauncher : public QWidget {
     Q_OBJECT

@@ -9,23 +9,32 @@
 #include "fees/MonthClosing.h"
 #include "shell/ScreenLock.h"
 #include "shell/ui/ActionGuard.h"
+#include "shell/ui/DeadEntryHint.h"
 #include "shell/ui/Messages.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/ProgramStyle.h"
 #include "shell/ui/ScreenCatalogue.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/WorkArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QInputMethod>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 const int kToolbarButtonWidth = 113;
@@ -41,6 +50,7 @@ TfMain::TfMain(Session& session, QWidget* parent) : QMainWindow(parent), session
     setObjectName(QStringLiteral("TfMain"));
     session_.open();   // a failure ends start-up with the engine's message
 
+    setProgramWideFormats();
     setFixedSize(kSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -57,6 +67,9 @@ TfMain::TfMain(Session& session, QWidget* parent) : QMainWindow(parent), session
     buildMenus();
     buildToolbar();
     buildLockPanel();
+    showAvailability();
+    connect(opener_, &ScreenOpener::availabilityChanged, this, &TfMain::showAvailability);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &TfMain::openMenuBar);
     SetImeMode(QStringLiteral("KOREA"));
     // Every money write reads the closed month from the file; the value held
     // here follows, so a month closed by another copy reaches these screens.
@@ -79,22 +92,53 @@ TfMain::~TfMain()
     ClosedMonth::setListener({});
 }
 
+// Dates "YYYY-MM-DD" and times "HH:mm:ss" in every editor (see ProgramStyle
+// and DateText); the Korean locale gives the rest of the texts their Korean
+// forms; every window carries the program's icon.
+void TfMain::setProgramWideFormats()
+{
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    ProgramStyle::install();
+    QApplication::setWindowIcon(Pictures::icon());
+    setWindowIcon(Pictures::icon());
+}
+
+// The window's size is its outer size, frame included; the frame is known
+// only once the window manager has framed the shown window.
+void TfMain::fitOuterSize()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize inner = kSize.shrunkBy(frame);
+    if (size() != inner)
+        setFixedSize(inner);
+}
+
+void TfMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitOuterSize();
+}
+
 void TfMain::buildMenus()
 {
+    auto* hint = new DeadEntryHint(statusBar(), this);
     for (const CommandMap::Menu& menu : CommandMap::menus()) {
         QMenu* top = menuBar()->addMenu(menu.caption);
+        hint->watch(top);
         QHash<QString, QMenu*> submenus;
         for (const CommandMap::MenuEntry& entry : menu.entries) {
             QMenu* owner = top;
             if (entry.path.size() > 1) {
                 QMenu*& sub = submenus[entry.path.first()];
-                if (!sub)
+                if (!sub) {
                     sub = top->addMenu(entry.path.first());
+                    hint->watch(sub);
+                    submenus_ << sub;
+                }
                 owner = sub;
             }
             QAction* action = owner->addAction(entry.path.last());
-            // A gated entry always runs its gate, even before its screen exists.
-            action->setEnabled(opener_->isAvailable(entry.target) || entry.target.cashGate);
+            menuEntries_ << qMakePair(action, entry.target);
             if (entry.target.kind == CommandMap::TargetKind::CloseMainWindow) {
                 action->setObjectName(QStringLiteral("N84"));
                 connect(action, &QAction::triggered, this, &TfMain::N84Click);
@@ -102,6 +146,40 @@ void TfMain::buildMenus()
             }
             const CommandMap::Target target = entry.target;
             connect(action, &QAction::triggered, this, [this, target] { runTarget(target); });
+        }
+    }
+}
+
+// An entry or button is live only when its screen exists; the dead ones say
+// so in the status bar, and a submenu with no live entry is dead itself. The
+// cash book's gate counts for nothing while there is no cash book to open.
+void TfMain::showAvailability()
+{
+    const QString notReady = ScreenOpener::notReadyTip();
+    for (const auto& [action, target] : menuEntries_) {
+        const bool available = opener_->isAvailable(target);
+        action->setEnabled(available);
+        action->setStatusTip(available ? QString() : notReady);
+    }
+    for (QMenu* submenu : submenus_) {
+        const QList<QAction*> entries = submenu->actions();
+        const bool live = std::any_of(entries.begin(), entries.end(), [](QAction* a) { return a->isEnabled(); });
+        submenu->menuAction()->setEnabled(live);
+        submenu->menuAction()->setStatusTip(live ? QString() : notReady);
+    }
+    for (const auto& [button, target] : launcherButtons_) {
+        const bool available = opener_->isAvailable(target);
+        button->setEnabled(unlocked_ && available);
+        button->setStatusTip(available ? QString() : notReady);
+    }
+}
+
+void TfMain::openMenuBar()
+{
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu->isEnabled()) {
+            menuBar()->setActiveAction(menu);
+            return;
         }
     }
 }
@@ -129,45 +207,56 @@ void TfMain::buildToolbar()
             continue;
         }
         button->setObjectName(QStringLiteral("btn_") + entry.target.name);
-        button->setProperty("available", opener_->isAvailable(entry.target));
-        button->setEnabled(button->property("available").toBool());
-        launcherButtons_ << button;
+        launcherButtons_ << qMakePair(static_cast<QWidget*>(button), entry.target);
         const CommandMap::Target target = entry.target;
         connect(button, &QPushButton::clicked, this, [this, target] { runTarget(target); });
     }
 }
 
+// The lock is a panel of the main window itself, not of the work area, so
+// that it stays above every child window and screen readers find it.
 void TfMain::buildLockPanel()
 {
-    edt_PassWord = new QLineEdit(workArea_);
+    lockPanel_ = new QFrame(this);
+    lockPanel_->setObjectName(QStringLiteral("pnlLock"));
+    lockPanel_->setAccessibleName(QStringLiteral("화면 잠금"));
+    lockPanel_->setFrameShape(QFrame::StyledPanel);
+    lockPanel_->setAutoFillBackground(true);
+    edt_PassWord = new QLineEdit(lockPanel_);
     edt_PassWord->setObjectName(QStringLiteral("edt_PassWord"));
-    edt_PassWord->setAccessibleName(QStringLiteral("비밀번호"));
     edt_PassWord->setMaxLength(8);
     edt_PassWord->setEchoMode(QLineEdit::Password);
     edt_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // each character shows as "*"
     edt_PassWord->setFixedSize(110, 26);
-    Btn_Ok = new QPushButton(QStringLiteral("확  인"), workArea_);
+    edt_PassWord->setAccessibleName(QStringLiteral("비밀번호"));
+    auto* label = new QLabel(QStringLiteral("비밀번호"), lockPanel_);
+    label->setBuddy(edt_PassWord);
+    Btn_Ok = new QPushButton(QStringLiteral("확  인"), lockPanel_);
     Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
     Btn_Ok->setDefault(true);
     Btn_Ok->setFixedSize(75, 26);
+    auto* layout = new QHBoxLayout(lockPanel_);
+    layout->setContentsMargins(10, 6, 6, 6);
+    layout->addWidget(label);
+    layout->addWidget(edt_PassWord);
+    layout->addWidget(Btn_Ok);
+    lockPanel_->adjustSize();
     connect(Btn_Ok, &QPushButton::clicked, this, &TfMain::Btn_OkClick);
     connect(edt_PassWord, &QLineEdit::returnPressed, this, &TfMain::Btn_OkClick);
     connect(workArea_, &WorkArea::resized, this, &TfMain::placeLockPanel);
-    edt_PassWord->hide();
-    Btn_Ok->hide();
+    lockPanel_->hide();
 }
 
 void TfMain::placeLockPanel()
 {
-    const QRect area = workArea_->rect();
-    const int y = area.bottom() - Btn_Ok->height() - 8;
-    Btn_Ok->move(area.right() - Btn_Ok->width() - 10, y);
-    edt_PassWord->move(Btn_Ok->x() - edt_PassWord->width() - 6, y);
+    const QRect area = workArea_->geometry();
+    lockPanel_->move(area.right() - lockPanel_->width() - 10, area.bottom() - lockPanel_->height() - 8);
 }
 
 void TfMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    fitOuterSize();
     if (!lockEvaluated_) {
         lockEvaluated_ = true;
         evaluateLock();
@@ -186,17 +275,15 @@ void TfMain::evaluateLock()
 
 void TfMain::SetMenusEnabled(bool enabled)
 {
+    unlocked_ = enabled;
     for (QAction* menu : menuBar()->actions())
         menu->setEnabled(enabled);
-    for (QWidget* button : launcherButtons_)
-        button->setEnabled(enabled && button->property("available").toBool());
+    showAvailability();
     exitButton_->setEnabled(enabled);
-    edt_PassWord->setVisible(!enabled);
-    Btn_Ok->setVisible(!enabled);
+    lockPanel_->setVisible(!enabled);
     if (!enabled) {
         placeLockPanel();
-        edt_PassWord->raise();
-        Btn_Ok->raise();
+        lockPanel_->raise();
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 #include "shell/CommandMap.h"
+#include "shell/CurrentMember.h"
 #include "shell/InputMode.h"
 
 #include <QMainWindow>
 
+class QFrame;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolBar;
 class Session;
@@ -24,6 +27,7 @@ public:
 
     ScreenOpener& opener() { return *opener_; }
     Session& session() { return session_; }
+    CurrentMember& currentMember() { return currentMember_; }
 
     // Services for the screens.
     void AddPrintEndRow();
@@ -46,13 +50,18 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void setProgramWideFormats();
+    void fitOuterSize();
     void buildMenus();
     void buildToolbar();
     void buildLockPanel();
     void placeLockPanel();
+    void showAvailability();
+    void openMenuBar();
     void evaluateLock();
     void showExitPicture();
 
@@ -60,12 +69,17 @@ private:
     WorkArea* workArea_;
     ScreenOpener* opener_;
     QToolBar* toolbar_ = nullptr;
-    QList<QWidget*> launcherButtons_;
+    QList<QPair<QAction*, CommandMap::Target>> menuEntries_;
+    QList<QMenu*> submenus_;
+    QList<QPair<QWidget*, CommandMap::Target>> launcherButtons_;
     QPushButton* exitButton_ = nullptr;
+    QFrame* lockPanel_ = nullptr;
     QLineEdit* edt_PassWord = nullptr;
     QPushButton* Btn_Ok = nullptr;
     InputMode inputMode_;
+    CurrentMember currentMember_;
     QString lastClosedMonth_;
     bool lockEvaluated_ = false;
+    bool unlocked_ = true;
     bool closing_ = false;
 };

@@ -9,6 +9,9 @@ WorkArea::WorkArea(QWidget* parent) : QMdiArea(parent)
     setObjectName(QStringLiteral("ClientWindow"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only launchers fill the area; a work screen activated after one keeps
+    // its own 788 x 480, whichever route opened it.
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
 void WorkArea::paintEvent(QPaintEvent*)
