@@ -97,6 +97,24 @@ TEST(KitFields, DatesAreTypedIntoTheMaskAndBlankIsNull)
     }
 }
 
+// A blank masked field shown by a screen (setText of an empty value, the
+// cursor left at the end, or a click into its middle) still takes what is
+// typed from its first position.
+TEST(KitFields, TypingIntoABlankMaskStartsAtItsFirstPosition)
+{
+    Kit::MonthField month(QStringLiteral("edtMonth"), nullptr);
+    month.setText(QString());
+    month.setCursorPosition(4);
+    QTest::keyClicks(&month, QStringLiteral("200903"));
+    EXPECT_EQ(month.storable(), QVariant(QStringLiteral("200903")));
+
+    Kit::DateField date(QStringLiteral("edtDate"), nullptr);
+    date.setStored(QVariant());
+    date.setCursorPosition(7);
+    QTest::keyClicks(&date, QStringLiteral("20090305"));
+    EXPECT_EQ(date.storable(), QVariant(QStringLiteral("2009-03-05")));
+}
+
 TEST(KitFields, NumbersStayWithinTheirColumnAndShowSeparators)
 {
     const FieldText::WholeRange money;

@@ -62,6 +62,7 @@ TEST_F(MonthEndScreensTest, GateLeadsThroughSetUpAndClosingFromTheMenu)
     QTest::keyClicks(setUp->findChild<QLineEdit*>(QStringLiteral("edtExpense")), QStringLiteral("0"));
     click(setUp, QStringLiteral("btnOk"));
     EXPECT_EQ(main->LastClosedMonth(), QStringLiteral("200903"));
+    EXPECT_EQ(setUp->findChild<QLineEdit*>(QStringLiteral("edtIncome"))->text(), QStringLiteral("1,000,000"));
     EXPECT_FALSE(setUp->findChild<QPushButton*>(QStringLiteral("btnEdit"))->isEnabled());   // two rows now
 
     shown.clear();

@@ -1,28 +1,33 @@
 #include "fees/ui/TfMoneyMaster.h"
 
+#include "common/FieldText.h"
 #include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitFields.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit* numberField(const QString& name, QWidget* parent)
+// Cumulative totals of many years run past a 32-bit column's range.
+constexpr FieldText::WholeRange kCumulativeWon{0, 999'999'999'999'999};
+
+Kit::NumberField* moneyField(const QString& name, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9,]{0,15}")), edit));
-    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    auto* edit = new Kit::NumberField(name, parent, kCumulativeWon);
+    edit->setDigitsShown(15);
     return edit;
+}
+
+void showMoney(Kit::NumberField* field, const QString& stored)
+{
+    field->setValue(FieldText::wholeNumber(stored, kCumulativeWon));
 }
 }
 
@@ -33,12 +38,9 @@ TfMoneyMaster::TfMoneyMaster(TfMain& mainWindow, QWidget* parent) : QWidget(pare
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ScreenKit::titlePanel(QStringLiteral("금 전 출 납 초 기 값 설 정"), this));
 
-    edtStartMonth_ = new QLineEdit(this);
-    edtStartMonth_->setObjectName(QStringLiteral("edtStartMonth"));
-    edtStartMonth_->setMaxLength(6);
-    edtStartMonth_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), edtStartMonth_));
-    edtIncome_ = numberField(QStringLiteral("edtIncome"), this);
-    edtExpense_ = numberField(QStringLiteral("edtExpense"), this);
+    edtStartMonth_ = new Kit::MonthField(QStringLiteral("edtStartMonth"), this);
+    edtIncome_ = moneyField(QStringLiteral("edtIncome"), this);
+    edtExpense_ = moneyField(QStringLiteral("edtExpense"), this);
 
     auto* form = new QFormLayout;
     auto* monthRow = new QHBoxLayout;
@@ -77,8 +79,8 @@ void TfMoneyMaster::load()
         rows_ = closing.rowCount();
         const MonthClosing::Opening first = closing.firstRow();
         edtStartMonth_->setText(first.startMonth);
-        edtIncome_->setText(first.income);
-        edtExpense_->setText(first.expense);
+        showMoney(edtIncome_, first.income);
+        showMoney(edtExpense_, first.expense);
     });
     setEditing(false);
 }
@@ -86,7 +88,7 @@ void TfMoneyMaster::load()
 // Only the first set-up, before any month after it is closed, can change.
 void TfMoneyMaster::setEditing(bool editing)
 {
-    for (QLineEdit* edit : {edtStartMonth_, edtIncome_, edtExpense_})
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{edtStartMonth_, edtIncome_, edtExpense_})
         edit->setEnabled(editing);
     btnEdit_->setEnabled(!editing && rows_ <= 1);
     btnQuery_->setEnabled(!editing && rows_ <= 1);

@@ -4,6 +4,10 @@
 #include <QWidget>
 
 class QLineEdit;
+namespace Kit {
+class MonthField;
+class NumberField;
+}
 class QPushButton;
 class TfMain;
 
@@ -27,9 +31,9 @@ private:
     QLineEdit* field(MonthClosing::Field field) const;
 
     TfMain& mainWindow_;
-    QLineEdit* edtStartMonth_;
-    QLineEdit* edtIncome_;
-    QLineEdit* edtExpense_;
+    Kit::MonthField* edtStartMonth_;
+    Kit::NumberField* edtIncome_;
+    Kit::NumberField* edtExpense_;
     QPushButton* btnEdit_;
     QPushButton* btnQuery_;
     QPushButton* btnOk_;

@@ -4,6 +4,8 @@
 #include "common/MonthKey.h"
 #include "common/NumberFormat.h"
 
+#include <QKeyEvent>
+
 namespace Kit {
 namespace {
 
@@ -23,16 +25,27 @@ void markValidity(QLineEdit* field, bool valid)
 
 }
 
-DateField::DateField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
+MaskedField::MaskedField(const QString& objectName, const QString& mask, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(objectName);
-    setInputMask(kDateMask);
-    connect(this, &QLineEdit::textChanged, this, [this] { markValidity(this, isValid() || !hasAcceptableInput()); });
+    setInputMask(mask);
 }
 
-bool DateField::isBlank() const
+bool MaskedField::isBlank() const
 {
     return blankMasked(text());
+}
+
+void MaskedField::keyPressEvent(QKeyEvent* event)
+{
+    if (isBlank() && !event->text().isEmpty() && event->text().at(0).isPrint())
+        setCursorPosition(0);
+    QLineEdit::keyPressEvent(event);
+}
+
+DateField::DateField(const QString& objectName, QWidget* parent) : MaskedField(objectName, kDateMask, parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { markValidity(this, isValid() || !hasAcceptableInput()); });
 }
 
 bool DateField::isValid() const
@@ -60,16 +73,9 @@ void DateField::setDate(const QDate& date)
     setText(DateText::fromDate(date));
 }
 
-MonthField::MonthField(const QString& objectName, QWidget* parent) : QLineEdit(parent)
+MonthField::MonthField(const QString& objectName, QWidget* parent) : MaskedField(objectName, kMonthMask, parent)
 {
-    setObjectName(objectName);
-    setInputMask(kMonthMask);
     connect(this, &QLineEdit::textChanged, this, [this] { markValidity(this, isValid() || !hasAcceptableInput()); });
-}
-
-bool MonthField::isBlank() const
-{
-    return text().trimmed().isEmpty();
 }
 
 bool MonthField::isValid() const

@@ -13,14 +13,25 @@ namespace Kit {
 // Every field of the kit carries its control name and, as its accessible
 // name, the text of its label (set by ScreenKit::label or given here).
 
+// A field typed into a mask. Typing into a blank one starts at its first
+// position, wherever the click or the previous text left the cursor.
+class MaskedField : public QLineEdit {
+    Q_OBJECT
+public:
+    MaskedField(const QString& objectName, const QString& mask, QWidget* parent);
+    bool isBlank() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A date typed into the mask "YYYY-MM-DD". Blank is NULL; the zero date of
 // old data files shows blank; a half-typed or impossible day is not valid
 // and shows red.
-class DateField : public QLineEdit {
+class DateField : public MaskedField {
     Q_OBJECT
 public:
     DateField(const QString& objectName, QWidget* parent);
-    bool isBlank() const;
     bool isValid() const;                 // blank, or a real calendar day
     QDate date() const;                   // invalid when blank or not valid
     QVariant storable() const;            // NULL when blank, else "YYYY-MM-DD"
@@ -29,11 +40,10 @@ public:
 };
 
 // A fee or closing month typed "yyyymm".
-class MonthField : public QLineEdit {
+class MonthField : public MaskedField {
     Q_OBJECT
 public:
     MonthField(const QString& objectName, QWidget* parent);
-    bool isBlank() const;
     bool isValid() const;                 // blank, or six digits with month 01..12
     QVariant storable() const;            // NULL when blank
 };
