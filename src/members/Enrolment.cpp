@@ -226,20 +226,20 @@ bool numberTaken(Session& session, const QString& memberNumber)
 }
 
 // Inside the enrolment's transaction; a failure undoes the payment and its
-// cash line only.
-bool saveFirstPayment(Session& session, const Form& form)
+// cash line only, and gives its reason (empty when saved).
+QString saveFirstPayment(Session& session, const Form& form)
 {
     const QDate joined = DateText::toDate(form.joinDate);
     Savepoint savepoint(session, QStringLiteral("first_payment"));
     try {
         FeePayments::addWithinSave(session, {form.memberNumber, form.name.trimmed(), MonthKey::fromDate(joined), joined,
                                              feeAmount(form), QStringLiteral("신규입관")});
-    } catch (const UserError&) {
+    } catch (const UserError& error) {
         savepoint.rollback();
-        return false;
+        return error.message();
     }
     savepoint.release();
-    return true;
+    return {};
 }
 
 }
@@ -302,8 +302,10 @@ Saved save(Session& session, const Form& form)
     if (!entered.motiveCode.trimmed().isEmpty())
         logMotive(session, entered);
     HeadcountTally::addOne(session, HeadcountTally::Kind::Joining, joined);
-    if (wantsFirstPayment(entered))
-        saved.paymentFailed = !saveFirstPayment(session, entered);
+    if (wantsFirstPayment(entered)) {
+        saved.paymentError = saveFirstPayment(session, entered);
+        saved.paymentFailed = !saved.paymentError.isEmpty();
+    }
     transaction.commit();
     return saved;
 }

@@ -87,6 +87,7 @@ struct Saved {
     QString memberNumber;        // the number the trainee was saved under
     QString notice;              // when the number on show was taken meanwhile
     bool paymentFailed = false;  // the first payment was undone: "저장 에러 입니다."
+    QString paymentError;        // why, in the engine's or the rule's words
 };
 
 // Saves the enrolment in one transaction. The joining month is checked

@@ -237,7 +237,9 @@ TEST_F(EnrolmentSaveTest, AFailedFirstPaymentLeavesTheTraineeEnrolled)
         TestData fresh;
         fresh.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                        .arg(QString::fromUtf8(table)));
-        EXPECT_TRUE(Enrolment::save(fresh.session(), withEverything()).paymentFailed) << table;
+        const Enrolment::Saved saved = Enrolment::save(fresh.session(), withEverything());
+        EXPECT_TRUE(saved.paymentFailed) << table;
+        EXPECT_TRUE(saved.paymentError.contains(QStringLiteral("disk full"))) << table;
         EXPECT_EQ(fresh.count(QStringLiteral("T_회원")), 1) << table;
         EXPECT_EQ(fresh.count(QStringLiteral("T_가족사항")), 3) << table;
         EXPECT_EQ(fresh.column(QStringLiteral("SELECT 입관03 FROM T_인원현황")), QStringList{"1"}) << table;

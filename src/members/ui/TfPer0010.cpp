@@ -416,7 +416,7 @@ void TfPer0010::btnOkClick()
             Messages::error(this, target + QStringLiteral(" 사진을 저장할 수 없습니다."), QStringLiteral("확인요망"));
     }
     if (saved.paymentFailed)
-        Messages::error(this, QStringLiteral("저장 에러 입니다."), QStringLiteral("확인요망"));
+        Messages::failure(this, QStringLiteral("저장 에러 입니다."), saved.paymentError);
     clearFields();
     setEntering(false);
     pageControl_->setCurrentIndex(0);
