@@ -58,7 +58,7 @@ Kit::Grid* TfMem0010::grid(const QString& name, const QString& accessibleName, Q
     auto* view = new Kit::Grid(name, accessibleName, parent);
     view->setReadOnly(model);
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(22);
+    view->verticalHeader()->setDefaultSectionSize(20);
     return view;
 }
 
@@ -66,20 +66,21 @@ QWidget* TfMem0010::buildTodayPage()
 {
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
-    const auto block = [&](const QString& title, const QString& name, QStandardItemModel*& model) {
+    const auto block = [&](const QString& title, const QString& name, QStandardItemModel*& model, int stretch) {
         auto* box = new QGroupBox(title, page);
         auto* inner = new QVBoxLayout(box);
         model = new QStandardItemModel(0, 2, this);
         model->setHorizontalHeaderLabels({QStringLiteral("구  분"), QStringLiteral("인원")});
         Kit::Grid* view = grid(name, title, model, box);
         view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        view->setColumnWidth(1, 50);
+        view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+        view->setColumnWidth(1, 44);
         inner->addWidget(view);
-        row->addWidget(box, 1);
+        row->addWidget(box, stretch);
     };
-    block(QStringLiteral("부 별 인 원"), QStringLiteral("grdDivision"), divisions_);
-    block(QStringLiteral("급 별 인 원"), QStringLiteral("grdGrade"), grades_);
-    block(QStringLiteral("학 년 별 인 원"), QStringLiteral("grdSchoolYear"), schoolYears_);
+    block(QStringLiteral("부 별 인 원"), QStringLiteral("grdDivision"), divisions_, 3);
+    block(QStringLiteral("급 별 인 원"), QStringLiteral("grdGrade"), grades_, 2);
+    block(QStringLiteral("학 년 별 인 원"), QStringLiteral("grdSchoolYear"), schoolYears_, 2);
 
     auto* totals = new QGridLayout;
     const QList<QPair<QString, QString>> lines{
@@ -103,6 +104,7 @@ QWidget* TfMem0010::buildChangePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
     changeYear_ = yearField(QStringLiteral("edtYear2"), 1996, 3000);
     top->addWidget(ScreenKit::label(QStringLiteral("해당 년도 :"), changeYear_, page));
@@ -120,20 +122,37 @@ QWidget* TfMem0010::buildChangePage()
     return page;
 }
 
+// The year's totals sit beside the year field so the three year blocks
+// and their averages get the whole width.
 QWidget* TfMem0010::buildComparisonPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
     comparisonYear_ = yearField(QStringLiteral("edtYear3"), 1996, 3000);
     top->addWidget(ScreenKit::label(QStringLiteral("조회 년도 :"), comparisonYear_, page));
     top->addWidget(comparisonYear_);
     top->addStretch(1);
+    auto* current = new QGroupBox(QStringLiteral("당해년도 현황"), page);
+    current->setObjectName(QStringLiteral("pnlCurrentYear"));
+    auto* totals = new QHBoxLayout(current);
+    totals->setContentsMargins(6, 2, 6, 2);
+    const QStringList captions{QStringLiteral("입  관 :"), QStringLiteral("복  관 :"), QStringLiteral("휴  관 :"),
+                               QStringLiteral("퇴  관 :"), QStringLiteral("총  원 : ")};
+    for (int i = 0; i < 5; ++i) {
+        totals->addWidget(new QLabel(captions[i], current));
+        currentYear_[i] = valueLabel(QStringLiteral("lblYearTotal%1").arg(i + 1), current);
+        currentYear_[i]->setMinimumWidth(50);
+        totals->addWidget(currentYear_[i]);
+    }
+    top->addWidget(current);
     layout->addLayout(top);
 
     const int itemWidth = 44;
-    const int valueWidth = 30;
-    const int spacerWidth = 8;
+    const int valueWidth = 31;
+    const int spacerWidth = 6;
+    const int averageWidth = 36;
     auto* panels = new QHBoxLayout;
     panels->setSpacing(0);
     panels->addSpacing(itemWidth + 1);
@@ -147,36 +166,25 @@ QWidget* TfMem0010::buildComparisonPage()
     auto* averages = new QLabel(QStringLiteral("연간대비 평균"), page);
     averages->setStyleSheet(kPanelStyle);
     averages->setAlignment(Qt::AlignCenter);
-    averages->setFixedWidth(5 * 38);
+    averages->setFixedWidth(5 * averageWidth);
     panels->addWidget(averages);
     panels->addStretch(1);
     layout->addLayout(panels);
 
-    auto* body = new QHBoxLayout;
     comparison_ = new QStandardItemModel(0, HeadcountYears::comparisonColumns().size(), this);
     comparison_->setHorizontalHeaderLabels(HeadcountYears::comparisonColumns());
     Kit::Grid* view = grid(QStringLiteral("grdCompare"), QStringLiteral("연간 대비 증감 현황"), comparison_, page);
+    // Twenty-four columns share the width: a point smaller keeps "27.8" whole.
+    QFont smaller = view->font();
+    smaller.setPointSizeF(smaller.pointSizeF() - 1);
+    view->setFont(smaller);
     view->horizontalHeader()->setMinimumSectionSize(spacerWidth);
     view->setColumnWidth(0, itemWidth);
     for (int column = 1; column < 19; ++column)
         view->setColumnWidth(column, column % 6 == 0 ? spacerWidth : valueWidth);
     for (int column = 19; column < 24; ++column)
-        view->setColumnWidth(column, 38);
-    body->addWidget(view, 1);
-
-    auto* current = new QGroupBox(QStringLiteral("당해년도 현황"), page);
-    current->setObjectName(QStringLiteral("pnlCurrentYear"));
-    auto* form = new QGridLayout(current);
-    const QStringList captions{QStringLiteral("입  관 :"), QStringLiteral("복  관 :"), QStringLiteral("휴  관 :"),
-                               QStringLiteral("퇴  관 :"), QStringLiteral("총  원 : ")};
-    for (int i = 0; i < 5; ++i) {
-        form->addWidget(new QLabel(captions[i], current), i, 0);
-        currentYear_[i] = valueLabel(QStringLiteral("lblYearTotal%1").arg(i + 1), current);
-        form->addWidget(currentYear_[i], i, 1);
-    }
-    form->setRowStretch(5, 1);
-    body->addWidget(current);
-    layout->addLayout(body, 1);
+        view->setColumnWidth(column, averageWidth);
+    layout->addWidget(view, 1);
     return page;
 }
 
@@ -184,6 +192,7 @@ QWidget* TfMem0010::buildReasonPage(ReasonPage& reasons, const QString& name)
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
     reasons.year = yearField(QStringLiteral("edtYear%1").arg(name), 1900, 3000);
     top->addWidget(ScreenKit::label(QStringLiteral("해당 년도 : "), reasons.year, page));
@@ -209,7 +218,7 @@ QWidget* TfMem0010::buildReasonPage(ReasonPage& reasons, const QString& name)
         headers << column.caption;
     reasons.model->setHorizontalHeaderLabels(headers);
     Kit::Grid* view = grid(QStringLiteral("grdReason%1").arg(name), QStringLiteral("사유별 현황"), reasons.model, page);
-    view->setColumnWidth(0, 70);
+    view->setColumnWidth(0, 56);
     for (int column = 1; column <= columns.size(); ++column)
         view->setColumnWidth(column, 60);
     view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
