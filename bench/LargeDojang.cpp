@@ -4,11 +4,13 @@
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "fees/FeePayments.h"
+#include "fees/HeadcountTally.h"
 #include "fees/MonthClosing.h"
 
 #include <QDate>
 #include <QMap>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -69,18 +71,55 @@ void closeCashBook(Session& session, int firstYear, int lastYear)
         closing.close(month.toString(QStringLiteral("yyyyMM")));
 }
 
+void logEvent(Session& session, const QString& table, const QString& dateColumn, const QString& codeColumn,
+              const QString& number, const QDate& day, const QString& code)
+{
+    Query insert(session, QStringLiteral("INSERT INTO %1 (회원번호, %2, %3) VALUES (:회원번호, :일자, :코드)")
+                              .arg(table, dateColumn, codeColumn));
+    insert.setText(QStringLiteral("회원번호"), number).setDate(QStringLiteral("일자"), day).setText(QStringLiteral("코드"), code);
+    insert.exec();
+}
+
+// The tally and the three logs as the enrolment, leave and return screens write them.
+struct Events {
+    QDate joined, left, rested, returned;
+    QString motive, leaveReason, restReason;
+    bool backFromLeaving = false;
+};
+
+void recordEvents(Session& session, const QString& number, const Events& e)
+{
+    using HeadcountTally::Kind;
+    logEvent(session, QStringLiteral("T_입관동기별현황"), QStringLiteral("입관일"), QStringLiteral("입관동기코드"), number,
+             e.joined, e.motive);
+    HeadcountTally::addOne(session, Kind::Joining, e.joined);
+    if (e.rested.isValid()) {
+        logEvent(session, QStringLiteral("T_휴관사유별현황"), QStringLiteral("휴관일"), QStringLiteral("휴관사유코드"), number,
+                 e.rested, e.restReason);
+        HeadcountTally::addOne(session, Kind::Rest, e.rested);
+    }
+    if (e.left.isValid()) {
+        logEvent(session, QStringLiteral("T_퇴관사유별현황"), QStringLiteral("퇴관일"), QStringLiteral("퇴관사유코드"), number,
+                 e.left, e.leaveReason);
+        HeadcountTally::addOne(session, Kind::Leaving, e.left);
+    }
+    if (e.backFromLeaving)
+        HeadcountTally::addOne(session, Kind::Return, e.returned);   // a return from rest is never counted
+}
+
 }
 
 void LargeDojang::fill(Session& session) const
 {
     Dice dice(seed);
+    Dice events(seed + 1);   // its own draws, so the members stay as they were
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
         "입관일, 최초입관일, 퇴관일, 퇴관사유코드, 최종퇴관일, 최종퇴관사유코드, 휴관일, 휴관사유코드, 최종휴관일, "
-        "최종휴관사유코드, 전화번호, 핸드폰번호, 주소, 학교, 학년, 반, 납부일자, 수련비, 입관동기코드) VALUES "
+        "최종휴관사유코드, 복관일휴, 복관일퇴, 전화번호, 핸드폰번호, 주소, 학교, 학년, 반, 납부일자, 수련비, 입관동기코드) VALUES "
         "(:회원번호, :회원명, :성별, :부별코드, :급품코드, :주민, '양', :생년월일, :지역코드, :입관일, :입관일, "
-        ":퇴관일, :퇴관사유, :퇴관일, :퇴관사유, :휴관일, :휴관사유, :휴관일, :휴관사유, :전화번호, :핸드폰번호, "
+        ":퇴관일, :퇴관사유, :퇴관일, :퇴관사유, :휴관일, :휴관사유, :휴관일, :휴관사유, :복관일휴, :복관일퇴, :전화번호, :핸드폰번호, "
         ":주소, :학교, :학년, :반, :납부일자, :수련비, :동기)"));
 
     QMap<QString, int> serials;
@@ -100,6 +139,21 @@ void LargeDojang::fill(Session& session) const
         const QString name = surname + dice.pick(kGivenNames);
         const QDate leftOn = left ? std::min(joined.addDays(dice.between(60, 900)), QDate(lastYear, 11, 30)) : QDate();
         const int payDay = dice.between(1, 28);
+        const QString leaveReason = QStringLiteral("0%1").arg(dice.between(1, 9));
+        const QDate lastDay = std::max(joined, QDate(lastYear, 11, 30));
+        const QDate restStart = std::min(joined.addDays(dice.between(30, 300)), lastDay);
+        const QString restReason = QStringLiteral("0%1").arg(dice.between(1, 9));
+        const QString motive = QStringLiteral("0%1").arg(dice.between(1, 8));
+        // Some leavers came back; some trainees rested once and returned.
+        Events happened{joined, leftOn, {}, {}, motive, leaveReason, restReason};
+        happened.backFromLeaving = left && events.chance(5);
+        const bool restedOnce = !left && !resting && events.chance(10);
+        if (resting || restedOnce)
+            happened.rested = restStart;
+        if (happened.backFromLeaving)
+            happened.returned = std::clamp(leftOn.addDays(events.between(30, 200)), leftOn, lastDay);
+        else if (restedOnce)
+            happened.returned = std::clamp(restStart.addDays(events.between(20, 90)), restStart, lastDay);
         const int fee = 100000 + 10000 * dice.between(0, 5);
 
         member.setText(QStringLiteral("회원번호"), number)
@@ -112,10 +166,12 @@ void LargeDojang::fill(Session& session) const
             .setDate(QStringLiteral("생년월일"), birth)
             .setInt(QStringLiteral("지역코드"), dice.between(1, 20))
             .setDate(QStringLiteral("입관일"), joined)
-            .setDate(QStringLiteral("퇴관일"), leftOn)
-            .setValue(QStringLiteral("퇴관사유"), left ? QVariant(QStringLiteral("0%1").arg(dice.between(1, 9))) : QVariant())
-            .setDate(QStringLiteral("휴관일"), resting ? joined.addDays(dice.between(30, 300)) : QDate())
-            .setValue(QStringLiteral("휴관사유"), resting ? QVariant(QStringLiteral("0%1").arg(dice.between(1, 9))) : QVariant())
+            .setDate(QStringLiteral("퇴관일"), happened.backFromLeaving ? QDate() : leftOn)
+            .setDate(QStringLiteral("복관일퇴"), happened.backFromLeaving ? happened.returned : QDate())
+            .setValue(QStringLiteral("퇴관사유"), left && !happened.backFromLeaving ? QVariant(leaveReason) : QVariant())
+            .setDate(QStringLiteral("휴관일"), resting ? restStart : QDate())
+            .setDate(QStringLiteral("복관일휴"), restedOnce ? happened.returned : QDate())
+            .setValue(QStringLiteral("휴관사유"), resting ? QVariant(restReason) : QVariant())
             .setText(QStringLiteral("전화번호"), QStringLiteral("%1-%2").arg(dice.between(400, 499) * 10).arg(dice.between(1000, 9999)))
             .setText(QStringLiteral("핸드폰번호"), QStringLiteral("010-%1-%2").arg(dice.between(1000, 9999)).arg(dice.between(1000, 9999)))
             .setText(QStringLiteral("주소"), QStringLiteral("서울 송파구 가락동 %1번지").arg(dice.between(1, 200)))
@@ -126,9 +182,10 @@ void LargeDojang::fill(Session& session) const
             .setText(QStringLiteral("반"), QString::number(dice.between(1, 12)))
             .setInt(QStringLiteral("납부일자"), payDay)
             .setInt(QStringLiteral("수련비"), fee)
-            .setText(QStringLiteral("동기"), QStringLiteral("0%1").arg(dice.between(1, 8)));
+            .setText(QStringLiteral("동기"), motive);
         member.exec();
         insertFamily(session, dice, number, surname);
+        recordEvents(session, number, happened);
         if (money)
             insertPayments(session, number, name, joined, leftOn, payDay, fee, lastYear);
     }

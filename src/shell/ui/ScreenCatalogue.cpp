@@ -9,6 +9,7 @@
 #include "shell/ui/TfLauncher.h"
 #include "shell/ui/TfMain.h"
 #include "shell/ui/Tfexit.h"
+#include "statistics/ui/TfMem0010.h"
 
 namespace ScreenCatalogue {
 namespace {
@@ -36,6 +37,12 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
     opener.registerScreen(QStringLiteral("TfPer0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfPer0010(mainWindow); });
 }
+
+void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfMem0010(mainWindow); });
+}
 }
 
 void registerAll(ScreenOpener& opener, TfMain& mainWindow)
@@ -43,6 +50,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerShell(opener);
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
+    registerStatistics(opener, mainWindow);
 }
 
 }
