@@ -33,6 +33,11 @@ void recordStore(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v3_record_rows.sql"));
 }
 
+void lookupIndexes(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
+}
+
 void setVersion(Session& session, int version)
 {
     // PRAGMA takes no bound values; the number is the program's own.
@@ -47,6 +52,7 @@ const QList<Step>& steps()
         {1, memberStore},
         {2, moneyStore},
         {3, recordStore},
+        {4, lookupIndexes},
     };
     return list;
 }
@@ -59,6 +65,11 @@ int latestVersion()
 int currentVersion(Session& session)
 {
     return Query(session, QStringLiteral("PRAGMA user_version")).scalar().toInt();
+}
+
+int applicationId(Session& session)
+{
+    return Query(session, QStringLiteral("PRAGMA application_id")).scalar().toInt();
 }
 
 void run(Session& session)
@@ -78,6 +89,8 @@ void run(Session& session, const QList<Step>& list)
         setVersion(session, step.version);
         transaction.commit();
     }
+    if (applicationId(session) != kApplicationId)
+        Query(session, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)).exec();
 }
 
 }

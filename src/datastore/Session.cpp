@@ -1,23 +1,18 @@
 #include "datastore/Session.h"
 
 #include "datastore/DbError.h"
+#include "datastore/EngineError.h"
 #include "datastore/Query.h"
 #include "datastore/SchemaUpgrade.h"
+#include "datastore/StatementCache.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-QString engineMessage(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-}
-
 Session::Session(const QString& filePath, const QString& connectionName)
-    : filePath_(filePath), connectionName_(connectionName)
+    : filePath_(filePath), connectionName_(connectionName), statements_(std::make_unique<StatementCache>())
 {
 }
 
@@ -31,16 +26,19 @@ void Session::open()
     if (isOpen())
         return;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    {
-        QSqlDatabase db = QSqlDatabase::contains(connectionName_)
-                              ? QSqlDatabase::database(connectionName_, false)
-                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        db.setDatabaseName(filePath_);
-        if (!db.open())
-            throw DbError(engineMessage(db.lastError()));
+    database_ = QSqlDatabase::contains(connectionName_)
+                    ? QSqlDatabase::database(connectionName_, false)
+                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    database_.setDatabaseName(filePath_);
+    if (!database_.open()) {
+        const DbError error = EngineError::of(database_.lastError(), filePath_);
+        close();
+        throw error;
     }
     applyDurabilitySettings();
+    const int before = SchemaUpgrade::currentVersion(*this);
     SchemaUpgrade::run(*this);
+    gatherPlannerStatistics(before != SchemaUpgrade::currentVersion(*this));
 }
 
 // A rollback journal with full syncs: a save that returned is on the disk
@@ -56,30 +54,46 @@ void Session::applyDurabilitySettings()
     }
 }
 
+// Without statistics the planner guesses, and on a large dojang it may pick
+// the member-name index for a look-up by payment date. A file never analysed,
+// or one whose indexes an upgrade just changed, is analysed now (sampling a
+// bounded number of rows per index, so a large file opens quickly); later
+// openings only let the engine refresh what it finds stale.
+void Session::gatherPlannerStatistics(bool schemaChanged)
+{
+    Query(*this, QStringLiteral("PRAGMA analysis_limit = 1000")).open();
+    const bool analysed =
+        Query(*this, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).scalar().toInt() > 0;
+    if (schemaChanged || !analysed)
+        Query(*this, QStringLiteral("ANALYZE")).exec();
+    Query(*this, QStringLiteral("PRAGMA optimize")).open();
+}
+
 void Session::close()
 {
-    if (!QSqlDatabase::contains(connectionName_))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-        if (db.isOpen())
-            db.close();
+    statements_->clear();
+    if (database_.isValid() && database_.isOpen()) {
+        if (depth_ == 0)
+            QSqlQuery(QStringLiteral("PRAGMA optimize"), database_);
+        database_.close();
     }
-    QSqlDatabase::removeDatabase(connectionName_);
+    database_ = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName_))
+        QSqlDatabase::removeDatabase(connectionName_);
     depth_ = 0;
     doomed_ = false;
 }
 
 bool Session::isOpen() const
 {
-    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+    return database_.isOpen();
 }
 
 QSqlDatabase Session::database() const
 {
     if (!isOpen())
         throw DbError(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
-    return QSqlDatabase::database(connectionName_, false);
+    return database_;
 }
 
 void Session::beginTransaction()
@@ -87,7 +101,7 @@ void Session::beginTransaction()
     if (depth_ == 0) {
         QSqlDatabase db = database();
         if (!db.transaction())
-            throw DbError(engineMessage(db.lastError()));
+            throw EngineError::of(db.lastError(), filePath_);
         doomed_ = false;
     }
     ++depth_;
@@ -107,9 +121,9 @@ void Session::commitTransaction()
     }
     QSqlDatabase db = database();
     if (!db.commit()) {
-        const QString message = engineMessage(db.lastError());
+        const DbError error = EngineError::of(db.lastError(), filePath_);
         rollbackTransaction();
-        throw DbError(message);
+        throw error;
     }
     depth_ = 0;
 }

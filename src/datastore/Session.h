@@ -2,6 +2,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
+class StatementCache;
+
 // The one database session, `dbMain`, on the SQLite data file. Every query
 // object names it. Transactions nest by joining the outermost one: only the
 // outermost commit writes, and any inner rollback dooms the whole save.
@@ -19,6 +23,7 @@ public:
     bool isOpen() const;
     const QString& filePath() const { return filePath_; }
     QSqlDatabase database() const;
+    StatementCache& statements() { return *statements_; }
 
     void beginTransaction();
     void commitTransaction();
@@ -27,9 +32,12 @@ public:
 
 private:
     void applyDurabilitySettings();
+    void gatherPlannerStatistics(bool schemaChanged);
 
     QString filePath_;
     QString connectionName_;
+    QSqlDatabase database_;                      // held while open; looking it up by name takes a lock
+    std::unique_ptr<StatementCache> statements_;
     int depth_ = 0;
     bool doomed_ = false;
 };

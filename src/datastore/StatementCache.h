@@ -1,0 +1,46 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QSqlQuery;
+
+// The session's compiled statements, kept by their SQL text: a look-up run
+// for every member of a list is compiled once, not once per member. A
+// statement is lent while it runs and comes back reset, so that it holds no
+// lock and two readers of the same text at once each get their own.
+class StatementCache {
+    using Pool = std::map<QString, std::unique_ptr<QSqlQuery>>;
+
+public:
+    class Lease {
+    public:
+        Lease(std::weak_ptr<Pool> pool, QString sql, std::unique_ptr<QSqlQuery> statement, bool keep);
+        ~Lease();
+        Lease(Lease&&) noexcept = default;
+        Lease& operator=(Lease&&) = delete;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        QSqlQuery& statement() { return *statement_; }
+
+    private:
+        std::weak_ptr<Pool> pool_;   // gone once the cache is cleared: the statement is not taken back
+        QString sql_;
+        std::unique_ptr<QSqlQuery> statement_;
+        bool keep_;
+    };
+
+    StatementCache();
+    ~StatementCache();
+    // Prepares `sql` on `database` unless a compiled one is free; throws
+    // DbError when the engine refuses the text.
+    Lease lease(const QSqlDatabase& database, const QString& sql);
+    // Drops every statement; needed before the connection closes.
+    void clear();
+    int size() const { return int(pool_->size()); }
+
+private:
+    std::shared_ptr<Pool> pool_;
+};
