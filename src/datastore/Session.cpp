@@ -1,5 +1,6 @@
 #include "datastore/Session.h"
 
+#include "datastore/DataFileCheck.h"
 #include "datastore/DbError.h"
 #include "datastore/EngineError.h"
 #include "datastore/Query.h"
@@ -7,6 +8,7 @@
 #include "datastore/StatementCache.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,7 +27,33 @@ void Session::open()
 {
     if (isOpen())
         return;
+    if (!QFileInfo::exists(filePath_))
+        createDataFile();
+    DataFileCheck::refuseUnusable(filePath_);
+    connectAndUpgrade();
+}
+
+// The new file is made whole under a name of its own and only then put in
+// place, so a start-up cut off half-way leaves no empty data file behind
+// (which the next start would refuse as a lost one).
+void Session::createDataFile()
+{
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    DataFileCheck::refuseUnwritableFolder(filePath_);
+    const QString fresh = filePath_ + QStringLiteral(".new");
+    QFile::remove(fresh);
+    {
+        Session creator(fresh, connectionName_ + QStringLiteral("-new"));
+        creator.connectAndUpgrade();
+    }
+    if (!QFile::rename(fresh, filePath_)) {
+        QFile::remove(fresh);
+        throw DbError(QStringLiteral("데이터 파일을 만들지 못했습니다.\r파일: %1").arg(QDir::toNativeSeparators(filePath_)));
+    }
+}
+
+void Session::connectAndUpgrade()
+{
     database_ = QSqlDatabase::contains(connectionName_)
                     ? QSqlDatabase::database(connectionName_, false)
                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -35,10 +63,15 @@ void Session::open()
         close();
         throw error;
     }
-    applyDurabilitySettings();
-    const int before = SchemaUpgrade::currentVersion(*this);
-    SchemaUpgrade::run(*this);
-    gatherPlannerStatistics(before != SchemaUpgrade::currentVersion(*this));
+    try {
+        applyDurabilitySettings();
+        const int before = SchemaUpgrade::currentVersion(*this);
+        SchemaUpgrade::run(*this);
+        gatherPlannerStatistics(before != SchemaUpgrade::currentVersion(*this));
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 // A rollback journal with full syncs: a save that returned is on the disk

@@ -16,8 +16,10 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Opens (creating the file and its folder when absent) and brings the
-    // schema up to date. Throws DbError with the engine's message.
+    // Opens (creating the file and its folder only when the file is absent)
+    // and brings the schema up to date. A file that is not fit to be used
+    // (see DataFileCheck) is refused untouched. Throws DbError with a Korean
+    // message naming the file.
     void open();
     void close();
     bool isOpen() const;
@@ -31,6 +33,8 @@ public:
     bool inTransaction() const { return depth_ > 0; }
 
 private:
+    void createDataFile();
+    void connectAndUpgrade();
     void applyDurabilitySettings();
     void gatherPlannerStatistics(bool schemaChanged);
 

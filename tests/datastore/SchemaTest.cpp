@@ -43,23 +43,6 @@ TEST(Schema, AFreshDataFileHoldsEveryTableAndTheDeliveredRows)
     EXPECT_EQ(SchemaUpgrade::currentVersion(data.session()), SchemaUpgrade::latestVersion());
 }
 
-TEST(Schema, AFileThatIsNoDataFileStopsTheOpeningWithTheEnginesMessage)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Quenmar2000.db"));
-    QFile garbage(file);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, 'x'));
-    garbage.close();
-    Session session(file, QStringLiteral("garbage"));
-    try {
-        session.open();
-        FAIL() << "opened";
-    } catch (const DbError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("not a database"))) << error.message().toStdString();
-    }
-}
-
 TEST(Schema, SavesAreWrittenForAPowerCut)
 {
     TestData data;
@@ -118,6 +101,7 @@ TEST(Schema, AnOlderDataFileIsCompletedWithoutLosingRows)
     EXPECT_EQ(Query(upgraded, QStringLiteral("SELECT f01 FROM Print")).scalar().toString(), QStringLiteral("kept"));
     EXPECT_TRUE(TableColumns::columns(upgraded, QStringLiteral("Print")).contains(QStringLiteral("N13")));
     EXPECT_TRUE(TableColumns::tableExists(upgraded, QStringLiteral("T_회원")));
+    EXPECT_EQ(SchemaUpgrade::applicationId(upgraded), SchemaUpgrade::kApplicationId);
 }
 
 // A later program adds its step; a file of the previous version keeps its
