@@ -147,3 +147,22 @@ TEST(Schema, RunningTheFirstStepAgainDuplicatesNothing)
 }
 
 }
+
+namespace {
+
+// Column names that come from data are spliced into statements only after
+// they are found among the table's own columns.
+TEST(Schema, OnlyAColumnOfTheNamedTablePassesAsAColumnName)
+{
+    TestData data;
+    EXPECT_EQ(TableColumns::checkedColumn(data.session(), QStringLiteral("T_회원"), QStringLiteral("회원명")),
+              QStringLiteral("\"회원명\""));
+    EXPECT_EQ(TableColumns::checkedColumn(data.session(), QStringLiteral("Print"), QStringLiteral("F01")),
+              QStringLiteral("\"f01\""));
+    for (const char* name : {"회원명; DROP TABLE T_회원", "\"회원명\"", "납부액", "", "*"})
+        EXPECT_THROW(TableColumns::checkedColumn(data.session(), QStringLiteral("T_회원"), QString::fromUtf8(name)), DbError)
+            << name;
+    EXPECT_THROW(TableColumns::checkedColumn(data.session(), QStringLiteral("T_없는표"), QStringLiteral("회원명")), DbError);
+}
+
+}
