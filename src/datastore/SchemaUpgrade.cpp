@@ -4,8 +4,11 @@
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "datastore/SqlScript.h"
+#include "datastore/TableColumns.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
 
 static void initSchemaResources()
 {
@@ -36,6 +39,20 @@ void recordStore(Session& session)
 void lookupIndexes(Session& session)
 {
     SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
+}
+
+// `Print` has one definition (PrintTable), not one per step: whichever
+// version of the program widens it, every file gets the new columns when it
+// is next opened, whatever step it stood at.
+void completePrintTable(Session& session)
+{
+    const QStringList present = TableColumns::columns(session, QStringLiteral("Print"));
+    const QStringList wanted = PrintTable::columnNames();
+    if (std::all_of(wanted.begin(), wanted.end(), [&](const QString& name) { return present.contains(name, Qt::CaseInsensitive); }))
+        return;
+    Transaction transaction(session);
+    PrintTable::ensure(session);
+    transaction.commit();
 }
 
 void setVersion(Session& session, int version)
@@ -89,6 +106,7 @@ void run(Session& session, const QList<Step>& list)
         setVersion(session, step.version);
         transaction.commit();
     }
+    completePrintTable(session);
     if (applicationId(session) != kApplicationId)
         Query(session, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)).exec();
 }

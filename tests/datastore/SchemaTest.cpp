@@ -166,3 +166,28 @@ TEST(Schema, OnlyAColumnOfTheNamedTablePassesAsAColumnName)
 }
 
 }
+
+namespace {
+
+// A file whose Print lacks columns of the one definition, whichever version
+// made it (here: a file at the latest step, and one a step behind), gets
+// them on opening and keeps its rows.
+TEST(Schema, PrintGetsTheColumnsOfItsOneDefinitionWhateverStepTheFileStandsAt)
+{
+    for (const int stepsBehind : {0, 1}) {
+        TestData data;
+        data.exec(QStringLiteral("INSERT INTO Print (seqno, f01) VALUES (7, 'kept')"));
+        data.exec(QStringLiteral("ALTER TABLE Print DROP COLUMN N13"));
+        data.exec(QStringLiteral("ALTER TABLE Print DROP COLUMN 가정통신16"));
+        data.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaUpgrade::latestVersion() - stepsBehind));
+        data.session().close();
+        data.session().open();
+        const QStringList columns = TableColumns::columns(data.session(), QStringLiteral("Print"));
+        EXPECT_TRUE(columns.contains(QStringLiteral("N13"))) << stepsBehind;
+        EXPECT_TRUE(columns.contains(QStringLiteral("가정통신16"))) << stepsBehind;
+        EXPECT_EQ(columns.size(), PrintTable::columnNames().size()) << stepsBehind;
+        EXPECT_EQ(data.scalar(QStringLiteral("SELECT f01 FROM Print WHERE seqno = 7")).toString(), QStringLiteral("kept"));
+    }
+}
+
+}
