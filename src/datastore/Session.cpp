@@ -65,9 +65,8 @@ void Session::connectAndUpgrade()
     }
     try {
         applyDurabilitySettings();
-        const int before = SchemaUpgrade::currentVersion(*this);
         SchemaUpgrade::run(*this);
-        gatherPlannerStatistics(before != SchemaUpgrade::currentVersion(*this));
+        gatherPlannerStatistics();
     } catch (...) {
         close();
         throw;
@@ -87,19 +86,22 @@ void Session::applyDurabilitySettings()
     }
 }
 
-// Without statistics the planner guesses, and on a large dojang it may pick
-// the member-name index for a look-up by payment date. A file never analysed,
-// or one whose indexes an upgrade just changed, is analysed now (sampling a
-// bounded number of rows per index, so a large file opens quickly); later
-// openings only let the engine refresh what it finds stale.
-void Session::gatherPlannerStatistics(bool schemaChanged)
+// Without statistics the planner guesses, and on a large dojang it may read
+// every active member to find one day's payments. The statistics are taken
+// afresh at every opening: sampling a bounded number of rows per index keeps
+// that to a few milliseconds however large the file, and the figures then
+// follow the dojang as it grows. Closing lets the engine refresh what this
+// session's look-ups found stale.
+// Another copy of the program saving at this moment only costs this start
+// its fresh figures: the ones already in the file stay in use.
+void Session::gatherPlannerStatistics()
 {
-    Query(*this, QStringLiteral("PRAGMA analysis_limit = 1000")).open();
-    const bool analysed =
-        Query(*this, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).scalar().toInt() > 0;
-    if (schemaChanged || !analysed)
+    try {
+        Query(*this, QStringLiteral("PRAGMA analysis_limit = 400")).open();
         Query(*this, QStringLiteral("ANALYZE")).exec();
-    Query(*this, QStringLiteral("PRAGMA optimize")).open();
+        Query(*this, QStringLiteral("PRAGMA optimize")).open();
+    } catch (const DbError&) {
+    }
 }
 
 void Session::close()

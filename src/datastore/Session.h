@@ -36,7 +36,7 @@ private:
     void createDataFile();
     void connectAndUpgrade();
     void applyDurabilitySettings();
-    void gatherPlannerStatistics(bool schemaChanged);
+    void gatherPlannerStatistics();
 
     QString filePath_;
     QString connectionName_;

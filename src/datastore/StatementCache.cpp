@@ -13,9 +13,9 @@ constexpr size_t kMostStatements = 200;
 
 // A "*" in the select list means whatever columns the table has when the
 // statement runs. The driver sizes its row buffer when it first compiles a
-// statement, so a kept "SELECT *" would read a table re-created with more
-// columns (T_Temp) into a buffer too small: such statements are compiled
-// for each run. Explicit column lists keep their width.
+// statement, so a kept "SELECT *" must not read a table re-created since
+// with more columns (T_Temp, or a table another copy of the program
+// widened): it is compiled anew when the file's schema has changed.
 bool readsEveryColumn(const QString& sql)
 {
     static const QRegularExpression star(QStringLiteral("(?:SELECT|,)\\s*(?:[^\\s,().]+\\.)?\\*"),
@@ -24,41 +24,56 @@ bool readsEveryColumn(const QString& sql)
 }
 }
 
-StatementCache::Lease::Lease(std::weak_ptr<Pool> pool, QString sql, std::unique_ptr<QSqlQuery> statement, bool keep)
-    : pool_(std::move(pool)), sql_(std::move(sql)), statement_(std::move(statement)), keep_(keep)
+StatementCache::Lease::Lease(std::weak_ptr<Pool> pool, QString sql, Kept kept)
+    : pool_(std::move(pool)), sql_(std::move(sql)), kept_(std::move(kept))
 {
 }
 
 StatementCache::Lease::~Lease()
 {
-    if (!statement_)
+    if (!kept_.statement)
         return;
-    statement_->finish();
-    const std::shared_ptr<Pool> pool = keep_ ? pool_.lock() : nullptr;
+    kept_.statement->finish();
+    const std::shared_ptr<Pool> pool = pool_.lock();
     if (!pool)
         return;
-    if (pool->size() >= kMostStatements)
-        pool->clear();
-    pool->insert_or_assign(sql_, std::move(statement_));
+    if (pool->kept.size() >= kMostStatements)
+        pool->kept.clear();
+    pool->kept.insert_or_assign(sql_, std::move(kept_));
 }
 
 StatementCache::StatementCache() : pool_(std::make_shared<Pool>()) {}
 
 StatementCache::~StatementCache() = default;
 
+int StatementCache::schemaVersion(const QSqlDatabase& database)
+{
+    if (!pool_->schemaProbe) {
+        pool_->schemaProbe = std::make_unique<QSqlQuery>(database);
+        pool_->schemaProbe->setForwardOnly(true);
+        pool_->schemaProbe->prepare(QStringLiteral("PRAGMA schema_version"));
+    }
+    QSqlQuery& probe = *pool_->schemaProbe;
+    const int version = probe.exec() && probe.next() ? probe.value(0).toInt() : -2;
+    probe.finish();
+    return version;
+}
+
 StatementCache::Lease StatementCache::lease(const QSqlDatabase& database, const QString& sql)
 {
-    const auto found = pool_->find(sql);
-    if (found != pool_->end()) {
-        std::unique_ptr<QSqlQuery> statement = std::move(found->second);
-        pool_->erase(found);
-        return Lease(pool_, sql, std::move(statement), true);
+    const auto found = pool_->kept.find(sql);
+    if (found != pool_->kept.end()) {
+        Kept kept = std::move(found->second);
+        pool_->kept.erase(found);
+        if (kept.schemaVersion < 0 || kept.schemaVersion == schemaVersion(database))
+            return Lease(pool_, sql, std::move(kept));
     }
     auto statement = std::make_unique<QSqlQuery>(database);
     statement->setForwardOnly(true);
     if (!statement->prepare(sql))
         throw EngineError::of(statement->lastError(), database.databaseName());
-    return Lease(pool_, sql, std::move(statement), !readsEveryColumn(sql));
+    const int version = readsEveryColumn(sql) ? schemaVersion(database) : -1;
+    return Lease(pool_, sql, Kept{std::move(statement), version});
 }
 
 void StatementCache::clear()

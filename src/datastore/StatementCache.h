@@ -12,24 +12,30 @@ class QSqlQuery;
 // statement is lent while it runs and comes back reset, so that it holds no
 // lock and two readers of the same text at once each get their own.
 class StatementCache {
-    using Pool = std::map<QString, std::unique_ptr<QSqlQuery>>;
+    struct Kept {
+        std::unique_ptr<QSqlQuery> statement;
+        int schemaVersion;   // the file's schema when compiled; -1 when its width cannot change
+    };
+    struct Pool {
+        std::map<QString, Kept> kept;
+        std::unique_ptr<QSqlQuery> schemaProbe;
+    };
 
 public:
     class Lease {
     public:
-        Lease(std::weak_ptr<Pool> pool, QString sql, std::unique_ptr<QSqlQuery> statement, bool keep);
+        Lease(std::weak_ptr<Pool> pool, QString sql, Kept kept);
         ~Lease();
         Lease(Lease&&) noexcept = default;
         Lease& operator=(Lease&&) = delete;
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
-        QSqlQuery& statement() { return *statement_; }
+        QSqlQuery& statement() { return *kept_.statement; }
 
     private:
         std::weak_ptr<Pool> pool_;   // gone once the cache is cleared: the statement is not taken back
         QString sql_;
-        std::unique_ptr<QSqlQuery> statement_;
-        bool keep_;
+        Kept kept_;
     };
 
     StatementCache();
@@ -39,8 +45,10 @@ public:
     Lease lease(const QSqlDatabase& database, const QString& sql);
     // Drops every statement; needed before the connection closes.
     void clear();
-    int size() const { return int(pool_->size()); }
+    int size() const { return int(pool_->kept.size()); }
 
 private:
+    int schemaVersion(const QSqlDatabase& database);
+
     std::shared_ptr<Pool> pool_;
 };

@@ -37,7 +37,6 @@ TEST(LookupIndexes, EveryFrequentLookUpSearchesAnIndex)
         {"SELECT * FROM T_결석 WHERE 결석일자 BETWEEN :from AND :to", "IX_결석_결석일자"},
         {"SELECT * FROM T_결석 WHERE 회원번호 = :no", "INDEX"},
         {"SELECT 회원번호 FROM T_회원 WHERE 회원명 LIKE :name", "IX_회원_회원명_앞글자"},
-        {"SELECT 회원번호 FROM T_회원 WHERE 퇴관일 BETWEEN :from AND :to", "IX_회원_퇴관일"},
         {"SELECT * FROM T_심사 WHERE 심사일자 = :day", "IX_심사_심사일자"},
         {"SELECT COUNT(*) FROM T_입관동기별현황 WHERE 입관일 BETWEEN :from AND :to", "IX_입관동기별현황_입관일"},
     };

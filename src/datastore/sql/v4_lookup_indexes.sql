@@ -11,8 +11,9 @@ CREATE INDEX IF NOT EXISTS IX_수련비납부_납부일자 ON T_수련비납부 
 CREATE INDEX IF NOT EXISTS IX_수련비납부_년월분_순번 ON T_수련비납부 (년월분, 순번);
 DROP INDEX IF EXISTS IX_수련비납부_년월분;
 
--- Members who left within a period (inquiries, deletion by period).
-CREATE INDEX IF NOT EXISTS IX_회원_퇴관일 ON T_회원 (퇴관일);
+-- No index on 퇴관일: nearly every list asks for "퇴관일 IS NULL", which the
+-- statistics (an average over all values) would make look rare, and the
+-- planner would read every active member to find one day's payments.
 
 -- The start of a name, bound with its "%" ("회원명 LIKE :name"): LIKE ignores
 -- case, so only an index that ignores case can serve it, and only when the
