@@ -68,6 +68,19 @@ void FeeLookUp_Query(benchmark::State& state)
 }
 BENCHMARK(FeeLookUp_Query)->Unit(benchmark::kMicrosecond);
 
+// The same look-up naming its columns: a kept statement whose width cannot
+// change needs no check of the file's schema before it runs.
+void FeeLookUp_QueryNamedColumns(benchmark::State& state)
+{
+    Query lookUp(*g_session, QString(kFeeLookUp).replace(QStringLiteral("*"), QStringLiteral("회원번호, 년월분, 순번, 납부일자, 납부액, 비고")));
+    qint64 i = 0;
+    for (auto _ : state) {
+        lookUp.setText(QStringLiteral("회원번호"), memberAt(i++)).setText(QStringLiteral("month"), kMonth).open();
+        benchmark::DoNotOptimize(lookUp.isEmpty() ? 0 : lookUp.integer(QStringLiteral("납부액")));
+    }
+}
+BENCHMARK(FeeLookUp_QueryNamedColumns)->Unit(benchmark::kMicrosecond);
+
 void FeeLookUp_RawStatement(benchmark::State& state)
 {
     QSqlQuery lookUp(g_session->database());

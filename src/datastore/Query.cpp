@@ -9,7 +9,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <stdexcept>
 
@@ -151,7 +150,9 @@ int Query::run(bool wantRows)
     if (!wantRows)
         return affected;
 
-    readFields(statement);
+    const StatementCache::Columns& columns = lease.columns();
+    fields_ = columns.names;
+    fieldIndex_ = columns.indexByLowerName;
     if (forwardOnly_) {
         reader_ = std::make_unique<Reader>();
         reader_->lease.emplace(std::move(lease));
@@ -162,15 +163,6 @@ int Query::run(bool wantRows)
     readAllRows(statement);
     open_ = true;
     return affected;
-}
-
-void Query::readFields(const QSqlQuery& statement)
-{
-    const QSqlRecord record = statement.record();
-    for (int i = 0; i < record.count(); ++i) {
-        fields_ << record.fieldName(i);
-        fieldIndex_.insert(key(record.fieldName(i)), i);
-    }
 }
 
 void Query::readAllRows(QSqlQuery& statement)

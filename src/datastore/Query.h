@@ -79,7 +79,6 @@ public:
 private:
     struct Reader;
     int run(bool wantRows);
-    void readFields(const QSqlQuery& statement);
     void readAllRows(QSqlQuery& statement);
     void step();
     int fieldIndex(const QString& field) const;

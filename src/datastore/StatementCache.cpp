@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 // One-off texts (a PRAGMA with a number, an ALTER TABLE) would otherwise pile
@@ -42,6 +43,20 @@ StatementCache::Lease::~Lease()
     pool->kept.insert_or_assign(sql_, std::move(kept_));
 }
 
+const StatementCache::Columns& StatementCache::Lease::columns()
+{
+    if (!kept_.columns) {
+        Columns columns;
+        const QSqlRecord record = kept_.statement->record();
+        for (int i = 0; i < record.count(); ++i) {
+            columns.names << record.fieldName(i);
+            columns.indexByLowerName.insert(record.fieldName(i).toLower(), i);
+        }
+        kept_.columns = std::move(columns);
+    }
+    return *kept_.columns;
+}
+
 StatementCache::StatementCache() : pool_(std::make_shared<Pool>()) {}
 
 StatementCache::~StatementCache() = default;
@@ -73,7 +88,7 @@ StatementCache::Lease StatementCache::lease(const QSqlDatabase& database, const 
     if (!statement->prepare(sql))
         throw EngineError::of(statement->lastError(), database.databaseName());
     const int version = readsEveryColumn(sql) ? schemaVersion(database) : -1;
-    return Lease(pool_, sql, Kept{std::move(statement), version});
+    return Lease(pool_, sql, Kept{std::move(statement), version, std::nullopt});
 }
 
 void StatementCache::clear()

@@ -1,9 +1,12 @@
 #pragma once
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
@@ -12,9 +15,19 @@ class QSqlQuery;
 // statement is lent while it runs and comes back reset, so that it holds no
 // lock and two readers of the same text at once each get their own.
 class StatementCache {
+public:
+    // The names of a statement's result columns, read from the driver once
+    // (that costs as much as a short look-up) and kept with the statement.
+    struct Columns {
+        QStringList names;
+        QHash<QString, int> indexByLowerName;
+    };
+
+private:
     struct Kept {
         std::unique_ptr<QSqlQuery> statement;
         int schemaVersion;   // the file's schema when compiled; -1 when its width cannot change
+        std::optional<Columns> columns;
     };
     struct Pool {
         std::map<QString, Kept> kept;
@@ -31,6 +44,7 @@ public:
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         QSqlQuery& statement() { return *kept_.statement; }
+        const Columns& columns();
 
     private:
         std::weak_ptr<Pool> pool_;   // gone once the cache is cleared: the statement is not taken back
