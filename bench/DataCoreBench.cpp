@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -128,8 +129,10 @@ void MembersWithFamilies_Query(benchmark::State& state)
     for (auto _ : state) {
         list.open();
         qint64 rows = 0;
+        const int columns = list.fieldCount();
         for (bool row = list.first(); row; row = list.next())
-            rows += list.value(1).toString().size();
+            for (int c = 0; c < columns; ++c)
+                rows += list.value(c).isNull() ? 0 : 1;
         benchmark::DoNotOptimize(rows);
     }
 }
@@ -143,8 +146,10 @@ void MembersWithFamilies_RawStatement(benchmark::State& state)
     for (auto _ : state) {
         list.exec();
         qint64 rows = 0;
+        const int columns = list.record().count();
         while (list.next())
-            rows += list.value(1).toString().size();
+            for (int c = 0; c < columns; ++c)
+                rows += list.value(c).isNull() ? 0 : 1;
         benchmark::DoNotOptimize(rows);
     }
 }
@@ -160,7 +165,7 @@ void MembersWithFamilies_SqliteC(benchmark::State& state)
         const int columns = sqlite3_column_count(list);
         while (sqlite3_step(list) == SQLITE_ROW)
             for (int c = 0; c < columns; ++c)
-                rows += sqlite3_column_bytes(list, c) + (sqlite3_column_text(list, c) ? 1 : 0);
+                rows += sqlite3_column_text(list, c) ? 1 : 0;
         benchmark::DoNotOptimize(rows);
     }
     sqlite3_finalize(list);
