@@ -63,6 +63,43 @@ void insertPayments(Session& session, const QString& number, const QString& name
     }
 }
 
+// Training days are Monday to Friday.
+void insertAbsences(Session& session, Dice& dice, const QString& number, const QDate& joined, const QDate& end)
+{
+    Query insert(session, QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드, 비고) "
+                                         "VALUES (:회원번호, :결석일자, :사유, :비고)"));
+    for (QDate day = joined; day <= end; day = day.addDays(1)) {
+        if (day.dayOfWeek() > 5 || !dice.chance(8))
+            continue;
+        insert.setText(QStringLiteral("회원번호"), number)
+            .setDate(QStringLiteral("결석일자"), day)
+            .setText(QStringLiteral("사유"), QStringLiteral("0%1").arg(dice.between(1, 5)))
+            .setText(QStringLiteral("비고"), dice.chance(20) ? QStringLiteral("부모님 연락") : QString());
+        insert.exec();
+    }
+}
+
+void insertExams(Session& session, Dice& dice, const QString& number, const QDate& joined, const QDate& end, int grade)
+{
+    Query insert(session, QStringLiteral(
+        "INSERT INTO T_심사 (회원번호, 승급일자, 심사명, 심사구분, 심사일자, 급품코드, E1, E2, E3, E4, E5, E6, 평균) "
+        "VALUES (:회원번호, :일자, :심사명, '체육관', :일자, :급품코드, :e1, :e2, :e3, :e4, :e5, :e6, :평균)"));
+    int exam = 0;
+    for (QDate day = joined.addMonths(4); day <= end; day = day.addMonths(4)) {
+        insert.setText(QStringLiteral("회원번호"), number)
+            .setDate(QStringLiteral("일자"), day)
+            .setInt(QStringLiteral("심사명"), ++exam)
+            .setText(QStringLiteral("급품코드"), QStringLiteral("%1").arg(std::min(grade + exam, 20), 2, 10, QLatin1Char('0')));
+        int sum = 0;
+        for (int item = 1; item <= 6; ++item) {
+            const int score = dice.between(60, 100);
+            sum += score;
+            insert.setInt(QStringLiteral("e%1").arg(item), score);
+        }
+        insert.setInt(QStringLiteral("평균"), sum / 6).exec();
+    }
+}
+
 void closeCashBook(Session& session, int firstYear, int lastYear)
 {
     MonthClosing closing(session);
@@ -188,6 +225,11 @@ void LargeDojang::fill(Session& session) const
         recordEvents(session, number, happened);
         if (money)
             insertPayments(session, number, name, joined, leftOn, payDay, fee, lastYear);
+        if (records) {
+            const QDate end = leftOn.isValid() ? leftOn : QDate(lastYear, 12, 10);
+            insertAbsences(session, dice, number, joined, end);
+            insertExams(session, dice, number, joined, end, 1);
+        }
     }
     if (money)
         closeCashBook(session, firstDay.year(), lastYear);

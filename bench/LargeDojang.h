@@ -7,13 +7,17 @@ class Session;
 // `members` trainees enrolled over the 15 years up to `lastYear`, each with
 // one to four family members, in every status; with `money`, every month a
 // trainee attended is paid (payment and cash line), the cash book is set up
-// before the first month and closed up to November of `lastYear`.
-// Deterministic for a seed. Later subsystems extend it with their records.
+// before the first month and closed up to November of `lastYear`. With
+// `records`, trainees miss about one training day in twelve while enrolled
+// (15 years give some 220,000 absences) and sit a promotion exam every four
+// months. Deterministic for a seed. Later subsystems extend it with their
+// records.
 struct LargeDojang {
     int members = 5000;
     int lastYear = 2026;
     unsigned seed = 20090301;
     bool money = true;
+    bool records = true;
 
     void fill(Session& session) const;
 };

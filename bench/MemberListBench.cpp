@@ -72,6 +72,7 @@ int main(int argc, char** argv)
         session.open();
         LargeDojang dojang;
         dojang.money = false;   // the member list reads no money tables
+        dojang.records = false;
         dojang.fill(session);
     }
     benchmark::Initialize(&argc, argv);

@@ -44,7 +44,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     Session session(dir.filePath(QStringLiteral("Data/Quenmar2000.db")), QStringLiteral("bench"));
     session.open();
-    LargeDojang().fill(session);
+    LargeDojang dojang;
+    dojang.records = false;   // closing reads the money tables only
+    dojang.fill(session);
     g_session = &session;
     std::printf("payments %d, cash lines %d, closing rows %d\n",
                 Query(session, QStringLiteral("SELECT COUNT(*) FROM T_수련비납부")).scalar().toInt(),

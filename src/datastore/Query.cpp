@@ -2,26 +2,27 @@
 
 #include "common/DateText.h"
 #include "datastore/DbError.h"
+#include "datastore/EngineError.h"
 #include "datastore/NamedParameters.h"
 #include "datastore/Session.h"
+#include "datastore/StatementCache.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <stdexcept>
 
 namespace {
 QString key(const QString& name)
 {
     return name.toLower();
 }
+}
 
-QString engineMessage(const QSqlError& error)
-{
-    if (!error.databaseText().isEmpty())
-        return error.databaseText();
-    return error.text().trimmed().isEmpty() ? QStringLiteral("데이터베이스 오류입니다.") : error.text();
-}
-}
+struct Query::Reader {
+    std::optional<StatementCache::Lease> lease;   // given back once the last row is passed
+    bool atEnd() const { return !lease; }
+};
 
 Query::Query(Session& session) : session_(session) {}
 
@@ -30,17 +31,21 @@ Query::Query(Session& session, const QString& sql) : session_(session)
     setSql(sql);
 }
 
+Query::~Query() = default;
+
 void Query::clear()
 {
     close();
     lines_.clear();
     params_.clear();
+    positionalNames_.reset();
 }
 
 Query& Query::add(const QString& line)
 {
     close();
     lines_ << line;
+    positionalNames_.reset();
     return *this;
 }
 
@@ -48,6 +53,22 @@ void Query::setSql(const QString& sql)
 {
     clear();
     add(sql);
+}
+
+void Query::setForwardOnly(bool forwardOnly)
+{
+    close();
+    forwardOnly_ = forwardOnly;
+}
+
+const QString& Query::positionalSql()
+{
+    if (!positionalNames_) {
+        PositionalStatement statement = toPositional(sql());
+        positionalSql_ = std::move(statement.sql);
+        positionalNames_ = std::move(statement.names);
+    }
+    return positionalSql_;
 }
 
 QStringList Query::parameterNames() const
@@ -112,42 +133,73 @@ int Query::run(bool wantRows)
     close();
     if (sql().trimmed().isEmpty())
         throw DbError(QStringLiteral("실행할 SQL 문장이 없습니다."));
-    const PositionalStatement statement = toPositional(sql());
-    QSqlQuery query(session_.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.sql))
-        throw DbError(engineMessage(query.lastError()));
-    for (const QString& name : statement.names) {
+    const QString& text = positionalSql();
+    const QSqlDatabase database = session_.database();
+    StatementCache::Lease lease = session_.statements().lease(database, text);
+    QSqlQuery& statement = lease.statement();
+    for (int i = 0; i < positionalNames_->size(); ++i) {
+        const QString& name = positionalNames_->at(i);
         const auto found = params_.constFind(key(name));
         if (found == params_.constEnd())
             throw DbError(QStringLiteral("매개변수 :%1 의 값이 없습니다.").arg(name));
-        query.addBindValue(*found);
+        statement.bindValue(i, *found);
     }
-    if (!query.exec())
-        throw DbError(engineMessage(query.lastError()));
+    if (!statement.exec())
+        throw EngineError::of(statement.lastError(), session_.filePath());
+    const int affected = statement.numRowsAffected();
+    if (!wantRows)
+        return affected;
 
-    if (wantRows) {
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i) {
-            fields_ << record.fieldName(i);
-            fieldIndex_.insert(key(record.fieldName(i)), i);
-        }
-        while (query.next()) {
-            QVariantList row;
-            row.reserve(record.count());
-            for (int i = 0; i < record.count(); ++i)
-                row << query.value(i);
-            rows_ << row;
-        }
-        if (query.lastError().isValid())
-            throw DbError(engineMessage(query.lastError()));
+    const StatementCache::Columns& columns = lease.columns();
+    fields_ = columns.names;
+    fieldIndex_ = columns.indexByLowerName;
+    if (forwardOnly_) {
+        reader_ = std::make_unique<Reader>();
+        reader_->lease.emplace(std::move(lease));
         open_ = true;
+        step();
+        return affected;
     }
-    return query.numRowsAffected();
+    readAllRows(statement);
+    open_ = true;
+    return affected;
+}
+
+void Query::readAllRows(QSqlQuery& statement)
+{
+    const int columns = int(fields_.size());
+    while (statement.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row << statement.value(i);
+        rows_ << std::move(row);
+    }
+    if (statement.lastError().isValid())
+        throw EngineError::of(statement.lastError(), session_.filePath());
+}
+
+// Moves the forward-only cursor one row on; past the last row the statement
+// goes back to the cache at once, so it holds no lock while the caller works.
+void Query::step()
+{
+    QSqlQuery& statement = reader_->lease->statement();
+    if (statement.next()) {
+        ++stepsTaken_;
+        return;
+    }
+    const QSqlError error = statement.lastError();
+    reader_->lease.reset();
+    if (error.isValid()) {
+        close();
+        throw EngineError::of(error, session_.filePath());
+    }
 }
 
 void Query::close()
 {
+    reader_.reset();
+    stepsTaken_ = 0;
     fields_.clear();
     fieldIndex_.clear();
     rows_.clear();
@@ -155,14 +207,42 @@ void Query::close()
     open_ = false;
 }
 
+int Query::recordCount() const
+{
+    if (forwardOnly_)
+        throw std::logic_error("a forward-only query has no record count");
+    return int(rows_.size());
+}
+
+bool Query::isEmpty() const
+{
+    if (forwardOnly_)
+        return stepsTaken_ == 0;
+    return rows_.isEmpty();
+}
+
+bool Query::eof() const
+{
+    if (forwardOnly_)
+        return !reader_ || reader_->atEnd();
+    return current_ >= rows_.size();
+}
+
 bool Query::first()
 {
+    if (forwardOnly_)
+        return !eof() && stepsTaken_ == 1;
     current_ = 0;
     return !eof();
 }
 
 bool Query::next()
 {
+    if (forwardOnly_) {
+        if (!eof())
+            step();
+        return !eof();
+    }
     if (current_ < rows_.size())
         ++current_;
     return !eof();
@@ -180,6 +260,8 @@ QVariant Query::value(int index) const
 {
     if (eof() || index < 0 || index >= fields_.size())
         return {};
+    if (forwardOnly_)
+        return reader_->lease->statement().value(index);
     return rows_[current_][index];
 }
 

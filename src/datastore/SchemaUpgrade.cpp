@@ -4,8 +4,11 @@
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "datastore/SqlScript.h"
+#include "datastore/TableColumns.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
 
 static void initSchemaResources()
 {
@@ -33,6 +36,25 @@ void recordStore(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v3_record_rows.sql"));
 }
 
+void lookupIndexes(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
+}
+
+// `Print` has one definition (PrintTable), not one per step: whichever
+// version of the program widens it, every file gets the new columns when it
+// is next opened, whatever step it stood at.
+void completePrintTable(Session& session)
+{
+    const QStringList present = TableColumns::columns(session, QStringLiteral("Print"));
+    const QStringList wanted = PrintTable::columnNames();
+    if (std::all_of(wanted.begin(), wanted.end(), [&](const QString& name) { return present.contains(name, Qt::CaseInsensitive); }))
+        return;
+    Transaction transaction(session);
+    PrintTable::ensure(session);
+    transaction.commit();
+}
+
 void setVersion(Session& session, int version)
 {
     // PRAGMA takes no bound values; the number is the program's own.
@@ -47,6 +69,7 @@ const QList<Step>& steps()
         {1, memberStore},
         {2, moneyStore},
         {3, recordStore},
+        {4, lookupIndexes},
     };
     return list;
 }
@@ -59,6 +82,11 @@ int latestVersion()
 int currentVersion(Session& session)
 {
     return Query(session, QStringLiteral("PRAGMA user_version")).scalar().toInt();
+}
+
+int applicationId(Session& session)
+{
+    return Query(session, QStringLiteral("PRAGMA application_id")).scalar().toInt();
 }
 
 void run(Session& session)
@@ -78,6 +106,9 @@ void run(Session& session, const QList<Step>& list)
         setVersion(session, step.version);
         transaction.commit();
     }
+    completePrintTable(session);
+    if (applicationId(session) != kApplicationId)
+        Query(session, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)).exec();
 }
 
 }

@@ -11,6 +11,10 @@ class Session;
 // upgraded. Steps only add (tables, columns, delivered rows) and keep every
 // row already there. Later subsystems append their steps to the list.
 namespace SchemaUpgrade {
+// Written into every data file this program creates or upgrades, so that a
+// restore or a start-up can tell its files from other programs' SQLite files.
+inline constexpr int kApplicationId = 0x514D3230;   // "QM20"
+
 struct Step {
     int version;
     std::function<void(Session&)> apply;
@@ -19,6 +23,7 @@ struct Step {
 const QList<Step>& steps();
 int latestVersion();
 int currentVersion(Session& session);
+int applicationId(Session& session);
 void run(Session& session);
 void run(Session& session, const QList<Step>& steps);
 }

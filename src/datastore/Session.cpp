@@ -1,23 +1,20 @@
 #include "datastore/Session.h"
 
+#include "datastore/DataFileCheck.h"
 #include "datastore/DbError.h"
+#include "datastore/EngineError.h"
 #include "datastore/Query.h"
 #include "datastore/SchemaUpgrade.h"
+#include "datastore/StatementCache.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-QString engineMessage(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-}
-
 Session::Session(const QString& filePath, const QString& connectionName)
-    : filePath_(filePath), connectionName_(connectionName)
+    : filePath_(filePath), connectionName_(connectionName), statements_(std::make_unique<StatementCache>())
 {
 }
 
@@ -30,17 +27,50 @@ void Session::open()
 {
     if (isOpen())
         return;
+    if (!QFileInfo::exists(filePath_))
+        createDataFile();
+    DataFileCheck::refuseUnusable(filePath_);
+    connectAndUpgrade();
+}
+
+// The new file is made whole under a name of its own and only then put in
+// place, so a start-up cut off half-way leaves no empty data file behind
+// (which the next start would refuse as a lost one).
+void Session::createDataFile()
+{
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    DataFileCheck::refuseUnwritableFolder(filePath_);
+    const QString fresh = filePath_ + QStringLiteral(".new");
+    QFile::remove(fresh);
     {
-        QSqlDatabase db = QSqlDatabase::contains(connectionName_)
-                              ? QSqlDatabase::database(connectionName_, false)
-                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        db.setDatabaseName(filePath_);
-        if (!db.open())
-            throw DbError(engineMessage(db.lastError()));
+        Session creator(fresh, connectionName_ + QStringLiteral("-new"));
+        creator.connectAndUpgrade();
     }
-    applyDurabilitySettings();
-    SchemaUpgrade::run(*this);
+    if (!QFile::rename(fresh, filePath_)) {
+        QFile::remove(fresh);
+        throw DbError(QStringLiteral("데이터 파일을 만들지 못했습니다.\r파일: %1").arg(QDir::toNativeSeparators(filePath_)));
+    }
+}
+
+void Session::connectAndUpgrade()
+{
+    database_ = QSqlDatabase::contains(connectionName_)
+                    ? QSqlDatabase::database(connectionName_, false)
+                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    database_.setDatabaseName(filePath_);
+    if (!database_.open()) {
+        const DbError error = EngineError::of(database_.lastError(), filePath_);
+        close();
+        throw error;
+    }
+    try {
+        applyDurabilitySettings();
+        SchemaUpgrade::run(*this);
+        gatherPlannerStatistics();
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 // A rollback journal with full syncs: a save that returned is on the disk
@@ -56,30 +86,49 @@ void Session::applyDurabilitySettings()
     }
 }
 
+// Without statistics the planner guesses, and on a large dojang it may read
+// every active member to find one day's payments. The statistics are taken
+// afresh at every opening: sampling a bounded number of rows per index keeps
+// that to a few milliseconds however large the file, and the figures then
+// follow the dojang as it grows. Closing lets the engine refresh what this
+// session's look-ups found stale.
+// Another copy of the program saving at this moment only costs this start
+// its fresh figures: the ones already in the file stay in use.
+void Session::gatherPlannerStatistics()
+{
+    try {
+        Query(*this, QStringLiteral("PRAGMA analysis_limit = 400")).open();
+        Query(*this, QStringLiteral("ANALYZE")).exec();
+        Query(*this, QStringLiteral("PRAGMA optimize")).open();
+    } catch (const DbError&) {
+    }
+}
+
 void Session::close()
 {
-    if (!QSqlDatabase::contains(connectionName_))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-        if (db.isOpen())
-            db.close();
+    statements_->clear();
+    if (database_.isValid() && database_.isOpen()) {
+        if (depth_ == 0)
+            QSqlQuery(QStringLiteral("PRAGMA optimize"), database_);
+        database_.close();
     }
-    QSqlDatabase::removeDatabase(connectionName_);
+    database_ = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName_))
+        QSqlDatabase::removeDatabase(connectionName_);
     depth_ = 0;
     doomed_ = false;
 }
 
 bool Session::isOpen() const
 {
-    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+    return database_.isOpen();
 }
 
 QSqlDatabase Session::database() const
 {
     if (!isOpen())
         throw DbError(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
-    return QSqlDatabase::database(connectionName_, false);
+    return database_;
 }
 
 void Session::beginTransaction()
@@ -87,7 +136,7 @@ void Session::beginTransaction()
     if (depth_ == 0) {
         QSqlDatabase db = database();
         if (!db.transaction())
-            throw DbError(engineMessage(db.lastError()));
+            throw EngineError::of(db.lastError(), filePath_);
         doomed_ = false;
     }
     ++depth_;
@@ -107,9 +156,9 @@ void Session::commitTransaction()
     }
     QSqlDatabase db = database();
     if (!db.commit()) {
-        const QString message = engineMessage(db.lastError());
+        const DbError error = EngineError::of(db.lastError(), filePath_);
         rollbackTransaction();
-        throw DbError(message);
+        throw error;
     }
     depth_ = 0;
 }

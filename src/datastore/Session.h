@@ -2,6 +2,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
+class StatementCache;
+
 // The one database session, `dbMain`, on the SQLite data file. Every query
 // object names it. Transactions nest by joining the outermost one: only the
 // outermost commit writes, and any inner rollback dooms the whole save.
@@ -12,13 +16,16 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Opens (creating the file and its folder when absent) and brings the
-    // schema up to date. Throws DbError with the engine's message.
+    // Opens (creating the file and its folder only when the file is absent)
+    // and brings the schema up to date. A file that is not fit to be used
+    // (see DataFileCheck) is refused untouched. Throws DbError with a Korean
+    // message naming the file.
     void open();
     void close();
     bool isOpen() const;
     const QString& filePath() const { return filePath_; }
     QSqlDatabase database() const;
+    StatementCache& statements() { return *statements_; }
 
     void beginTransaction();
     void commitTransaction();
@@ -26,10 +33,15 @@ public:
     bool inTransaction() const { return depth_ > 0; }
 
 private:
+    void createDataFile();
+    void connectAndUpgrade();
     void applyDurabilitySettings();
+    void gatherPlannerStatistics();
 
     QString filePath_;
     QString connectionName_;
+    QSqlDatabase database_;                      // held while open; looking it up by name takes a lock
+    std::unique_ptr<StatementCache> statements_;
     int depth_ = 0;
     bool doomed_ = false;
 };

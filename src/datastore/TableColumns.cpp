@@ -1,5 +1,6 @@
 #include "datastore/TableColumns.h"
 
+#include "datastore/DbError.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 
@@ -90,6 +91,18 @@ void ensure(Session& session, const QString& createStatement)
         definitions << addableDefinition(part);
     }
     addMissing(session, table, definitions);
+}
+
+}
+
+namespace TableColumns {
+
+QString checkedColumn(Session& session, const QString& table, const QString& name)
+{
+    for (const QString& column : columns(session, table))
+        if (column.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return QLatin1Char('"') + QString(column).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    throw DbError(QStringLiteral("%1 은(는) %2 의 항목이 아닙니다.").arg(name, table));
 }
 
 }

@@ -118,3 +118,91 @@ TEST_F(QueryTest, AnInnerSaveThatRollsBackDoomsTheOuterOne)
 }
 
 }
+
+namespace {
+
+void insertMembers(TestData& data, int count)
+{
+    Transaction transaction(data.session());
+    Query insert(data.session(), QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명) VALUES (:회원번호, :회원명)"));
+    for (int i = 1; i <= count; ++i)
+        insert.setText(QStringLiteral("회원번호"), QStringLiteral("200903%1").arg(i, 3, 10, QLatin1Char('0')))
+            .setText(QStringLiteral("회원명"), QStringLiteral("회원%1").arg(i))
+            .exec();
+    transaction.commit();
+}
+
+// Two readers of one text at once each need their own statement: sharing the
+// cached one would reset the outer reader in the middle of its rows.
+TEST_F(QueryTest, ReusedStatementsKeepNestedReadersOfTheSameTextApart)
+{
+    insertMembers(data, 3);
+    const QString text = QStringLiteral("SELECT 회원번호 FROM T_회원 WHERE 회원번호 >= :from ORDER BY 회원번호");
+    Query outer(data.session(), text);
+    outer.setForwardOnly(true);
+    outer.setText(QStringLiteral("from"), QStringLiteral("200903001")).open();
+    QStringList pairs;
+    for (bool row = outer.first(); row; row = outer.next()) {
+        Query inner(data.session(), text);
+        inner.setText(QStringLiteral("from"), outer.text(QStringLiteral("회원번호"))).open();
+        pairs << outer.text(QStringLiteral("회원번호")).right(1) + QString::number(inner.recordCount());
+    }
+    EXPECT_EQ(pairs, (QStringList{"13", "22", "31"}));
+
+    // A statement given back and run again with other values reads afresh.
+    Query again(data.session(), text);
+    again.setText(QStringLiteral("from"), QStringLiteral("200903003")).open();
+    EXPECT_EQ(again.recordCount(), 1);
+    again.setText(QStringLiteral("from"), QStringLiteral("200903002")).open();
+    EXPECT_EQ(again.recordCount(), 2);
+}
+
+TEST_F(QueryTest, ForwardOnlyReadingWalksEveryRowOnceAndReleasesTheFileAtTheEnd)
+{
+    insertMembers(data, 5);
+    Query list(data.session(), QStringLiteral("SELECT 회원번호, 회원명 FROM T_회원 ORDER BY 회원번호 DESC"));
+    list.setForwardOnly(true);
+    list.open();
+    EXPECT_FALSE(list.isEmpty());
+    EXPECT_THROW(list.recordCount(), std::logic_error);
+    QStringList names;
+    for (bool row = list.first(); row; row = list.next())
+        names << list.text(QStringLiteral("회원명"));
+    EXPECT_EQ(names, (QStringList{"회원5", "회원4", "회원3", "회원2", "회원1"}));
+    EXPECT_TRUE(list.eof());
+    EXPECT_FALSE(list.first());
+    EXPECT_FALSE(list.value(0).isValid());
+
+    // Passing the last row gave the statement back: a table it read can be
+    // dropped at once, which the engine refuses while a statement still runs.
+    data.exec(QStringLiteral("CREATE TABLE T_Temp (회원번호 VARCHAR(9))"));
+    Query temp(data.session(), QStringLiteral("SELECT * FROM T_Temp"));
+    temp.setForwardOnly(true);
+    temp.open();
+    EXPECT_TRUE(temp.isEmpty());
+    EXPECT_NO_THROW(data.exec(QStringLiteral("DROP TABLE T_Temp")));
+
+    Query none(data.session(), QStringLiteral("SELECT * FROM T_회원 WHERE 회원번호 = 'x'"));
+    none.setForwardOnly(true);
+    none.open();
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(none.eof());
+    EXPECT_FALSE(none.scalar().isValid());
+}
+
+TEST_F(QueryTest, AStatementCachedBeforeATableChangedSeesTheNewColumns)
+{
+    data.exec(QStringLiteral("CREATE TABLE T_Temp (a INTEGER)"));
+    data.exec(QStringLiteral("INSERT INTO T_Temp VALUES (1)"));
+    Query read(data.session(), QStringLiteral("SELECT * FROM T_Temp"));
+    read.open();
+    EXPECT_EQ(read.fieldCount(), 1);
+    data.exec(QStringLiteral("DROP TABLE T_Temp"));
+    data.exec(QStringLiteral("CREATE TABLE T_Temp (a INTEGER, b TEXT)"));
+    data.exec(QStringLiteral("INSERT INTO T_Temp VALUES (2, 'x')"));
+    read.open();
+    EXPECT_EQ(read.fieldNames(), (QStringList{"a", "b"}));
+    EXPECT_EQ(read.text(QStringLiteral("b")), QStringLiteral("x"));
+}
+
+}

@@ -43,23 +43,6 @@ TEST(Schema, AFreshDataFileHoldsEveryTableAndTheDeliveredRows)
     EXPECT_EQ(SchemaUpgrade::currentVersion(data.session()), SchemaUpgrade::latestVersion());
 }
 
-TEST(Schema, AFileThatIsNoDataFileStopsTheOpeningWithTheEnginesMessage)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Quenmar2000.db"));
-    QFile garbage(file);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(4096, 'x'));
-    garbage.close();
-    Session session(file, QStringLiteral("garbage"));
-    try {
-        session.open();
-        FAIL() << "opened";
-    } catch (const DbError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("not a database"))) << error.message().toStdString();
-    }
-}
-
 TEST(Schema, SavesAreWrittenForAPowerCut)
 {
     TestData data;
@@ -118,6 +101,7 @@ TEST(Schema, AnOlderDataFileIsCompletedWithoutLosingRows)
     EXPECT_EQ(Query(upgraded, QStringLiteral("SELECT f01 FROM Print")).scalar().toString(), QStringLiteral("kept"));
     EXPECT_TRUE(TableColumns::columns(upgraded, QStringLiteral("Print")).contains(QStringLiteral("N13")));
     EXPECT_TRUE(TableColumns::tableExists(upgraded, QStringLiteral("T_회원")));
+    EXPECT_EQ(SchemaUpgrade::applicationId(upgraded), SchemaUpgrade::kApplicationId);
 }
 
 // A later program adds its step; a file of the previous version keeps its
@@ -160,6 +144,50 @@ TEST(Schema, RunningTheFirstStepAgainDuplicatesNothing)
     EXPECT_EQ(data.count(QStringLiteral("T_부별코드")), divisions);
     EXPECT_EQ(data.count(QStringLiteral("T_도장정보")), 1);
     EXPECT_EQ(SchemaUpgrade::currentVersion(data.session()), SchemaUpgrade::latestVersion());
+}
+
+}
+
+namespace {
+
+// Column names that come from data are spliced into statements only after
+// they are found among the table's own columns.
+TEST(Schema, OnlyAColumnOfTheNamedTablePassesAsAColumnName)
+{
+    TestData data;
+    EXPECT_EQ(TableColumns::checkedColumn(data.session(), QStringLiteral("T_회원"), QStringLiteral("회원명")),
+              QStringLiteral("\"회원명\""));
+    EXPECT_EQ(TableColumns::checkedColumn(data.session(), QStringLiteral("Print"), QStringLiteral("F01")),
+              QStringLiteral("\"f01\""));
+    for (const char* name : {"회원명; DROP TABLE T_회원", "\"회원명\"", "납부액", "", "*"})
+        EXPECT_THROW(TableColumns::checkedColumn(data.session(), QStringLiteral("T_회원"), QString::fromUtf8(name)), DbError)
+            << name;
+    EXPECT_THROW(TableColumns::checkedColumn(data.session(), QStringLiteral("T_없는표"), QStringLiteral("회원명")), DbError);
+}
+
+}
+
+namespace {
+
+// A file whose Print lacks columns of the one definition, whichever version
+// made it (here: a file at the latest step, and one a step behind), gets
+// them on opening and keeps its rows.
+TEST(Schema, PrintGetsTheColumnsOfItsOneDefinitionWhateverStepTheFileStandsAt)
+{
+    for (const int stepsBehind : {0, 1}) {
+        TestData data;
+        data.exec(QStringLiteral("INSERT INTO Print (seqno, f01) VALUES (7, 'kept')"));
+        data.exec(QStringLiteral("ALTER TABLE Print DROP COLUMN N13"));
+        data.exec(QStringLiteral("ALTER TABLE Print DROP COLUMN 가정통신16"));
+        data.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaUpgrade::latestVersion() - stepsBehind));
+        data.session().close();
+        data.session().open();
+        const QStringList columns = TableColumns::columns(data.session(), QStringLiteral("Print"));
+        EXPECT_TRUE(columns.contains(QStringLiteral("N13"))) << stepsBehind;
+        EXPECT_TRUE(columns.contains(QStringLiteral("가정통신16"))) << stepsBehind;
+        EXPECT_EQ(columns.size(), PrintTable::columnNames().size()) << stepsBehind;
+        EXPECT_EQ(data.scalar(QStringLiteral("SELECT f01 FROM Print WHERE seqno = 7")).toString(), QStringLiteral("kept"));
+    }
 }
 
 }

@@ -1,0 +1,151 @@
+#include "datastore/DataFileCheck.h"
+
+#include "datastore/DbError.h"
+#include "datastore/SchemaUpgrade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <functional>
+
+namespace DataFileCheck {
+namespace {
+
+const QByteArray kHeaderMagic("SQLite format 3\0", 16);
+constexpr int kHeaderSize = 100;
+
+// Tables every data file of this program has had from its first version.
+const char* const kOwnTables[] = {"T_회원", "T_도장정보", "T_부별코드", "T_급품코드", "T_수련비납부"};
+
+[[noreturn]] void refuse(const QString& filePath, const QString& reason, const QString& detail = {})
+{
+    QString text = QStringLiteral("데이터 파일을 열 수 없습니다.\r파일: %1\r%2").arg(QDir::toNativeSeparators(filePath), reason);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\r자세한 내용: ") + detail;
+    throw DbError(text);
+}
+
+// Permissions as marked on the file, not only what the current user may do:
+// an administrator may write anywhere, but a file marked read-only is meant
+// to stay as it is.
+bool markedWritable(const QFileInfo& info)
+{
+    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+quint32 bigEndian(const QByteArray& bytes, int offset, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | quint8(bytes[offset + i]);
+    return value;
+}
+
+// The engine's file header: its magic text, and the page size and page count
+// it records, which a cut-off copy no longer fills.
+void checkHeader(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(filePath, QStringLiteral("파일을 읽을 수 없습니다."), file.errorString());
+    const qint64 size = file.size();
+    if (size == 0)
+        refuse(filePath, QStringLiteral("파일의 크기가 0 바이트입니다. 파일이 지워졌거나 잘못 복사되었습니다. 보관해 둔 자료로 복구하세요."));
+    const QByteArray header = file.read(kHeaderSize);
+    if (header.size() < kHeaderSize || !header.startsWith(kHeaderMagic))
+        refuse(filePath, QStringLiteral("이 프로그램의 데이터 파일이 아니거나 손상된 파일입니다."));
+    quint32 pageSize = bigEndian(header, 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const quint32 pages = bigEndian(header, 28, 4);
+    const bool pagesRecorded = pages > 0 && bigEndian(header, 24, 4) == bigEndian(header, 92, 4);
+    if (pageSize < 512 || (pagesRecorded && size < qint64(pageSize) * pages))
+        refuse(filePath, QStringLiteral("파일이 손상되었습니다 (파일의 뒷부분이 잘려 있습니다). 보관해 둔 자료로 복구하세요."));
+}
+
+struct Identity {
+    int applicationId = 0;
+    int version = 0;
+    bool hasOwnTable = false;
+};
+
+// Reads who wrote the file on a connection that cannot write.
+Identity readIdentity(const QString& filePath)
+{
+    const QString name = QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Identity identity;
+    QString failure;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(filePath);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        const auto read = [&](const QString& sql, const std::function<void(QSqlQuery&)>& take) {
+            if (!failure.isEmpty())
+                return;
+            QSqlQuery query(probe);
+            if (!query.exec(sql)) {
+                failure = query.lastError().databaseText();
+                return;
+            }
+            while (query.next())
+                take(query);
+        };
+        if (!probe.open())
+            failure = probe.lastError().databaseText();
+        read(QStringLiteral("PRAGMA application_id"), [&](QSqlQuery& q) { identity.applicationId = q.value(0).toInt(); });
+        read(QStringLiteral("PRAGMA user_version"), [&](QSqlQuery& q) { identity.version = q.value(0).toInt(); });
+        read(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), [&](QSqlQuery& q) {
+            for (const char* table : kOwnTables)
+                identity.hasOwnTable |= q.value(0).toString().compare(QString::fromUtf8(table), Qt::CaseInsensitive) == 0;
+        });
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!failure.isEmpty())
+        refuse(filePath, QStringLiteral("파일이 손상되었거나 이 프로그램의 데이터 파일이 아닙니다."), failure);
+    return identity;
+}
+
+// A transaction cut off by a crash leaves its journal beside the file; only a
+// connection that may write can roll it back, so the engine's own opening
+// deals with it.
+bool interruptedSaveAwaitsRollback(const QString& filePath)
+{
+    return QFileInfo(filePath + QStringLiteral("-journal")).size() > 0;
+}
+
+}
+
+void refuseUnwritableFolder(const QString& filePath)
+{
+    const QFileInfo folder(QFileInfo(filePath).absolutePath());
+    if (!folder.isDir() || !markedWritable(folder))
+        refuse(filePath, QStringLiteral("데이터 폴더가 없거나 읽기 전용이라 데이터 파일을 만들 수 없습니다."));
+}
+
+void refuseUnusable(const QString& filePath)
+{
+    checkHeader(filePath);
+    if (!interruptedSaveAwaitsRollback(filePath)) {
+        const Identity identity = readIdentity(filePath);
+        const bool ours = identity.applicationId == SchemaUpgrade::kApplicationId
+                          || (identity.applicationId == 0 && identity.hasOwnTable);
+        if (!ours)
+            refuse(filePath, QStringLiteral("다른 프로그램의 데이터 파일입니다. 이 프로그램의 데이터 파일을 Data 폴더에 두세요."));
+        if (identity.version > SchemaUpgrade::latestVersion())
+            refuse(filePath, QStringLiteral("더 새로운 버전의 프로그램이 쓰는 데이터 파일입니다. 새 버전의 프로그램으로 여세요."));
+    }
+    const QFileInfo file(filePath);
+    if (!markedWritable(file))
+        refuse(filePath, QStringLiteral("데이터 파일이 읽기 전용입니다. 파일의 읽기 전용 속성을 해제한 뒤 다시 시작하세요."));
+    if (!markedWritable(QFileInfo(file.absolutePath())))
+        refuse(filePath, QStringLiteral("데이터 파일이 있는 폴더가 읽기 전용이라 저장할 수 없습니다. 폴더의 읽기 전용 속성을 해제한 뒤 다시 시작하세요."));
+}
+
+}

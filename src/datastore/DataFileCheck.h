@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// What start-up finds out about the data file before the engine may write to
+// it. A file that is not this program's data file, or not in a state to be
+// used, is refused with a Korean message naming it, and is left exactly as it
+// was: an empty dojang must never stand in for a lost or damaged file, and
+// another program's file must not get our tables.
+namespace DataFileCheck {
+// Throws DbError when the folder of a file still to be made cannot be written.
+void refuseUnwritableFolder(const QString& filePath);
+// Throws DbError when the existing file is empty, damaged, another program's,
+// of a newer version of this program, or read-only (the file or its folder).
+void refuseUnusable(const QString& filePath);
+}
