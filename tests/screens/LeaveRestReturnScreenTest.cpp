@@ -91,6 +91,7 @@ TEST_F(LeaveRestReturnScreenTest, EachEntryOpensItsPageWithItsFirstButton)
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("퇴관처리"));
         EXPECT_EQ(screen->currentPage(), c.page) << c.entry;
         EXPECT_EQ(button(screen, "btnNew")->text(), QString::fromUtf8(c.first)) << c.entry;
+        EXPECT_EQ(button(screen, "btnNew")->accessibleName(), QString::fromUtf8(c.first).remove(QLatin1Char(' '))) << c.entry;
         EXPECT_EQ(button(screen, "btnDelete")->text(), QString::fromUtf8(c.second)) << c.entry;
         EXPECT_FALSE(button(screen, "btnEdit")->isEnabled());
         EXPECT_FALSE(button(screen, "btnOk")->isEnabled());

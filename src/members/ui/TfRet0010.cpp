@@ -31,6 +31,14 @@ QStandardItem* cell(const QString& text)
 }
 }
 
+// A caption change reaches the accessible name too, which reads it without blanks.
+void TfRet0010::setCaption(Button button, const QString& caption)
+{
+    QPushButton* shown = toolbar_->button(button);
+    shown->setText(caption);
+    shown->setAccessibleName(QString(caption).remove(QLatin1Char(' ')));
+}
+
 void TfRet0010::fillLists()
 {
     guardedAction(this, [this] {
@@ -63,15 +71,15 @@ int TfRet0010::currentPage() const
 void TfRet0010::loadPage()
 {
     const int page = currentPage();
-    toolbar_->button(Button::New)->setText(QString::fromUtf8(kFirstCaptions[page]));
-    toolbar_->button(Button::Delete)->setText(page == RestPage ? QStringLiteral("퇴     관") : QStringLiteral("삭     제"));
+    setCaption(Button::New, QString::fromUtf8(kFirstCaptions[page]));
+    setCaption(Button::Delete, page == RestPage ? QStringLiteral("퇴     관") : QStringLiteral("삭     제"));
     lblFound_->setText(QStringLiteral("검색인원 : %1").arg(pages_[page].found));
     refreshButtons();
 }
 
 void TfRet0010::setFirstButtonCaption(const QString& caption)
 {
-    toolbar_->button(Button::New)->setText(caption);
+    setCaption(Button::New, caption);
 }
 
 // Browsing: the first button and "조     회" on; processing: the list and

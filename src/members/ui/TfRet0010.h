@@ -59,6 +59,7 @@ private:
     QWidget* buildReturnChoice(QWidget* parent);
     void buildToolbar(class QVBoxLayout* layout);
     void fillLists();
+    void setCaption(Kit::ModeToolbar::Button button, const QString& caption);
     void toolbarClicked(Kit::ModeToolbar::Button button);
 
     LeaveRestReturn::Search search(int page) const;

@@ -113,6 +113,7 @@ QWidget* TfRet0010::buildPage(int index)
     const QString suffix = QLatin1String(kSuffix[index]);
     page.date = new Kit::DateField(QStringLiteral("dtpDate") + suffix, widget);
     page.date->setDate(Clock::today());
+    page.date->setMinimumWidth(page.date->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12);
     page.division = new Kit::DivisionCombo(QStringLiteral("cboDivision") + suffix, widget);
     page.division->setAccessibleName(QStringLiteral("부 명"));
     page.name = new QLineEdit(widget);
