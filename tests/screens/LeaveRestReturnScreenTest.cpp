@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,7 @@ TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
     click(screen, "btnNew");
     QStandardItemModel* rest = screen->listModel(TfRet0010::RestPage);
     ASSERT_EQ(rest->rowCount(), 3);
+    EXPECT_EQ(screen->findChild<QTableView*>(QStringLiteral("grdRest"))->verticalHeader()->count(), 3) << "the grid shows the rows";
     EXPECT_TRUE(screen->isProcessing(TfRet0010::RestPage));
     EXPECT_FALSE(button(screen, "btnNew")->isEnabled());
     chooseReason(rest, QStringLiteral("200901001"), QStringLiteral("01) 이사"));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -129,7 +130,9 @@ void TfRet0010::show(int page, const QList<Row>& rows)
     Page& p = pages_[page];
     p.rows = rows;
     p.found = int(rows.size());
-    const QSignalBlocker quiet(p.model);
+    // The view must hear of the rows; only the screen's own reaction to an
+    // edited cell is held off while they are filled.
+    const QScopedValueRollback filling(filling_, true);
     p.model->removeRows(0, p.model->rowCount());
     for (const Row& row : rows) {
         QList<QStandardItem*> items{cell(row.number), cell(row.name),  cell(row.joinDate), cell(row.day),
@@ -143,14 +146,13 @@ void TfRet0010::show(int page, const QList<Row>& rows)
         items << cell(row.division);
         p.model->appendRow(items);
     }
-    p.grid->viewport()->update();
     lblFound_->setText(QStringLiteral("검색인원 : %1").arg(p.found));
 }
 
 void TfRet0010::setEditable(int page, bool editable)
 {
     Page& p = pages_[page];
-    const QSignalBlocker quiet(p.model);
+    const QScopedValueRollback filling(filling_, true);
     for (int row = 0; row < p.model->rowCount(); ++row) {
         if (page == ReturnPage)
             p.model->item(row, Tick)->setCheckable(editable);
@@ -170,8 +172,10 @@ void TfRet0010::setProcessing(int page, bool processing)
 // the date and reason it shows, an untick puts them back.
 void TfRet0010::rowEdited(int page, int row, int column)
 {
+    if (filling_)
+        return;
     Page& p = pages_[page];
-    const QSignalBlocker quiet(p.model);
+    const QScopedValueRollback filling(filling_, true);
     if (page != ReturnPage && column == Reason)
         p.model->item(row, Day)->setText(p.date->text());
     if (page == ReturnPage && column == Tick) {
