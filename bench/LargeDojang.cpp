@@ -4,6 +4,7 @@
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "fees/FeePayments.h"
+#include "fees/HeadcountTally.h"
 #include "fees/MonthClosing.h"
 
 #include <QDate>
@@ -59,6 +60,37 @@ void insertPayments(Session& session, const QString& number, const QString& name
         const QDate paid(month.year(), month.month(), std::min(payDay, month.daysInMonth()));
         FeePayments::add(session, {number, name, month.toString(QStringLiteral("yyyyMM")), paid, fee, QStringLiteral("현금")});
     }
+}
+
+// Some leavers came back a month after leaving and some active trainees
+// rested for a month; every leave and rest is in its log, and the tally
+// counts them all, with one return per trainee who came back after leaving.
+void addEventHistory(Session& session, int firstYear, int lastYear)
+{
+    Query(session, QStringLiteral("UPDATE T_회원 SET 최종휴관일 = date(입관일, '+60 days'), 최종휴관사유코드 = '05', "
+                                  "복관일휴 = date(입관일, '+90 days') WHERE 퇴관일 IS NULL AND 휴관일 IS NULL AND rowid % 20 = 7"))
+        .exec();
+    Query(session, QStringLiteral("UPDATE T_회원 SET 입관일 = 복관일휴 WHERE 복관일휴 IS NOT NULL")).exec();
+    Query(session, QStringLiteral("UPDATE T_회원 SET 복관일퇴 = date(퇴관일, '+30 days'), 퇴관일 = NULL, 퇴관사유코드 = NULL "
+                                  "WHERE 퇴관일 IS NOT NULL AND rowid % 10 = 3 AND date(퇴관일, '+30 days') <= :last"))
+        .setText(QStringLiteral("last"), QStringLiteral("%1-12-31").arg(lastYear))
+        .exec();
+    Query(session, QStringLiteral("UPDATE T_회원 SET 입관일 = 복관일퇴 WHERE 복관일퇴 IS NOT NULL")).exec();
+    Query(session, QStringLiteral("INSERT INTO T_퇴관사유별현황 (회원번호, 퇴관일, 퇴관사유코드) "
+                                  "SELECT 회원번호, 최종퇴관일, 최종퇴관사유코드 FROM T_회원 WHERE 최종퇴관일 IS NOT NULL"))
+        .exec();
+    Query(session, QStringLiteral("INSERT INTO T_휴관사유별현황 (회원번호, 휴관일, 휴관사유코드) "
+                                  "SELECT 회원번호, 최종휴관일, 최종휴관사유코드 FROM T_회원 WHERE 최종휴관일 IS NOT NULL"))
+        .exec();
+    for (int year = firstYear; year <= lastYear; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            HeadcountTally::recount(session, HeadcountTally::Kind::Leaving, year, month);
+            HeadcountTally::recount(session, HeadcountTally::Kind::Rest, year, month);
+        }
+    Query returned(session, QStringLiteral("SELECT 복관일퇴 FROM T_회원 WHERE 복관일퇴 IS NOT NULL"));
+    returned.open();
+    for (bool more = returned.first(); more; more = returned.next())
+        HeadcountTally::addOne(session, HeadcountTally::Kind::Return, DateText::toDate(returned.text(QStringLiteral("복관일퇴"))));
 }
 
 void closeCashBook(Session& session, int firstYear, int lastYear)
@@ -132,6 +164,7 @@ void LargeDojang::fill(Session& session) const
         if (money)
             insertPayments(session, number, name, joined, leftOn, payDay, fee, lastYear);
     }
+    addEventHistory(session, firstDay.year(), lastYear);
     if (money)
         closeCashBook(session, firstDay.year(), lastYear);
     transaction.commit();
