@@ -1,3 +1,4 @@
+#include "common/Selectors.h"
 #include "common/UserError.h"
 #include "datastore/DbError.h"
 #include "datastore/MemberNumber.h"
@@ -189,6 +190,15 @@ TEST_F(LeaveRestReturnTest, CandidatesPerList)
         expected.sort();
         EXPECT_EQ(sorted, expected) << int(c.list) << " " << c.name;
     }
+    // The division selector's condition binds its code.
+    Search third;
+    third.processing = kMarch10;
+    third.division = DivisionSelector::condition(QStringLiteral("03) 초등 1시부"), QStringLiteral("a.부별코드"), QStringLiteral("division"));
+    QStringList inThird;
+    for (const Row& row : list(data.session(), List::LeaveCandidates, third))
+        inThird << row.number;
+    EXPECT_EQ(inThird, (QStringList{QStringLiteral("200903001"), QStringLiteral("200901002")}));   // by name
+
     // A blank or gone division shows an empty name; a gone reason reads ") ".
     Search all;
     all.processing = kMarch10;

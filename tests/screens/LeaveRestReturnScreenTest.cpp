@@ -185,6 +185,39 @@ TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
     EXPECT_FALSE(button(screen, "btnDelete")->isEnabled());
 }
 
+TEST_F(LeaveRestReturnScreenTest, CancelDropsTheChoicesAndARefusalKeepsThePageProcessing)
+{
+    data.exec(QStringLiteral("UPDATE T_회원 SET 입관일 = '2009-03-25' WHERE 회원번호 = '200901003'"));
+    TfRet0010* screen = openFromMenu("휴관처리");
+    click(screen, "btnNew");
+    QStandardItemModel* rest = screen->listModel(TfRet0010::RestPage);
+    chooseReason(rest, QStringLiteral("200901001"), QStringLiteral("01) 이사"));
+
+    // Processing stays with its page while another page is shown.
+    ASSERT_EQ(openFromMenu("복관처리"), screen);
+    EXPECT_TRUE(button(screen, "btnNew")->isEnabled());
+    ASSERT_EQ(openFromMenu("휴관처리"), screen);
+    EXPECT_TRUE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_FALSE(button(screen, "btnNew")->isEnabled());
+
+    click(screen, "btnCancel");
+    EXPECT_FALSE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Reason)->text(), QStringLiteral(") "));
+    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Day)->text(), QString());
+    EXPECT_EQ(member("200901001", "휴관일"), QStringLiteral("<NULL>"));
+
+    // Joined later in the processing month: refused by name, nothing written.
+    click(screen, "btnNew");
+    chooseReason(rest, QStringLiteral("200901001"), QStringLiteral("01) 이사"));
+    chooseReason(rest, QStringLiteral("200901003"), QStringLiteral("01) 이사"));
+    click(screen, "btnOk");
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().text, QStringLiteral("사아자(200901003)의 휴관일(2009-03-10)이 입관일(2009-03-25)보다 앞섭니다."));
+    EXPECT_TRUE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_EQ(member("200901001", "휴관일"), QStringLiteral("<NULL>"));
+    EXPECT_EQ(data.count(QStringLiteral("T_휴관사유별현황")), 0);
+}
+
 TEST_F(LeaveRestReturnScreenTest, RestingMembersAreSetAsLeftAfterTheQuestion)
 {
     data.exec(QStringLiteral("UPDATE T_회원 SET 휴관일 = '2009-03-02', 휴관사유코드 = '01' WHERE 회원번호 = '200901003'"));
