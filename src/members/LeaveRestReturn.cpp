@@ -102,9 +102,17 @@ const char* updateOf(Event event)
     return "";
 }
 
+void requireDate(const QDate& date)
+{
+    if (!date.isValid())
+        throw UserError(QStringLiteral("현재 일자를 YYYY-MM-DD로 바르게 입력하세요."));
+}
+
 void confirm(Session& session, Event event, const QDate& date, const QList<Choice>& choices)
 {
+    requireDate(date);
     const QString day = DateText::fromDate(date);
+    int written = 0;
     const bool leave = event != Event::Rest;
     Transaction transaction(session);
     for (const Choice& choice : choices) {
@@ -118,11 +126,15 @@ void confirm(Session& session, Event event, const QDate& date, const QList<Choic
         Query update(session, QString::fromUtf8(updateOf(event)));
         update.setText(QStringLiteral("d"), day).setText(QStringLiteral("c"), code).setText(QStringLiteral("n"), choice.number);
         // A member already moved by someone else is neither logged nor counted.
-        if (update.exec() == 1)
+        if (update.exec() == 1) {
             writeLog(session, leave, choice.number, day, code);
+            ++written;
+        }
     }
-    HeadcountTally::recount(session, leave ? HeadcountTally::Kind::Leaving : HeadcountTally::Kind::Rest, date.year(),
-                            date.month());
+    // A confirmation that moved nobody leaves the tally as it stands.
+    if (written > 0)
+        HeadcountTally::recount(session, leave ? HeadcountTally::Kind::Leaving : HeadcountTally::Kind::Rest, date.year(),
+                                date.month());
     transaction.commit();
 }
 
@@ -204,6 +216,7 @@ void confirmRestToLeave(Session& session, const QDate& date, const QList<Choice>
 
 void confirmReturn(Session& session, const QDate& date, ReturnFrom from, const QStringList& numbers)
 {
+    requireDate(date);
     const QString day = DateText::fromDate(date);
     const bool afterLeaving = from == ReturnFrom::Leave;
     Transaction transaction(session);

@@ -131,6 +131,13 @@ TEST_F(LeaveRestReturnTest, LeaveAndRestLogTheReasonAndRecountTheMonth)
     EXPECT_EQ(data.column(QStringLiteral("SELECT 퇴관사유코드 FROM T_퇴관사유별현황 WHERE 퇴관일 = '2009-03-10' ORDER BY 회원번호")),
               (QStringList{QStringLiteral("7"), QStringLiteral("10")}));
 
+    // Confirming without a chosen reason moves nobody and leaves the tally alone.
+    data.exec(QStringLiteral("UPDATE T_인원현황 SET 퇴관03 = 9 WHERE 년도 = 2009"));
+    confirmLeave(data.session(), kMarch10, {{QStringLiteral("200901003"), QStringLiteral(") ")}});
+    EXPECT_EQ(HeadcountTally::count(data.session(), Kind::Leaving, 2009, 3), 9);
+    EXPECT_THROW(confirmLeave(data.session(), QDate(), {{QStringLiteral("200901003"), QStringLiteral("01) 이사")}}), UserError);
+    EXPECT_EQ(column(QStringLiteral("200901003"), QStringLiteral("퇴관일")), kNull);
+
     // The first rest of a year makes the year's row.
     enrol(QStringLiteral("201001001"), QStringLiteral("라"), QStringLiteral("2010-01-05"));
     confirmRest(data.session(), QDate(2010, 2, 3), {{QStringLiteral("201001001"), QStringLiteral("05) 방학")}});
