@@ -6,6 +6,7 @@
 #include "support/MainWindowTest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,10 @@ TEST_F(LeaveRestReturnScreenTest, ANewScreenFromTheLauncherOpensOnTheRestPage)
     EXPECT_EQ(screen->currentPage(), TfRet0010::RestPage);
     EXPECT_EQ(button(screen, "btnNew")->text(), QStringLiteral("입     력"));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 3"));
+    // Division items: one blank after the code on the leave and rest pages, none on the return page.
+    for (const char* name : {"cboDivisionLeave", "cboDivisionRest"})
+        EXPECT_GE(screen->findChild<QComboBox*>(QLatin1String(name))->findText(QStringLiteral("03) 초등 1시부")), 0) << name;
+    EXPECT_GE(screen->findChild<QComboBox*>(QStringLiteral("cboDivisionReturn"))->findText(QStringLiteral("03)초등 1시부")), 0);
 }
 
 TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
