@@ -5,7 +5,8 @@ class Session;
 
 // Fills a data file with a large dojang for benchmarks and trial runs:
 // `members` trainees enrolled over the 15 years up to `lastYear`, each with
-// one to four family members, in every status; with `money`, every month a
+// one to four family members, in every status, with the leave and rest logs,
+// returns from rest and after leaving, and their headcount tally; with `money`, every month a
 // trainee attended is paid (payment and cash line), the cash book is set up
 // before the first month and closed up to November of `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled

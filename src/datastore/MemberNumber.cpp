@@ -13,11 +13,29 @@ QString numbered(const QString& month, int serial)
     return month + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
 }
 
-bool hasPayments(Session& session, const QString& number)
+// Every table but the member table that files rows under a member number:
+// payments, records and event logs all stay when a leaver is deleted.
+QStringList recordTables(Session& session)
 {
-    Query query(session, QStringLiteral("SELECT COUNT(*) FROM T_수련비납부 WHERE 회원번호 = :회원번호"));
-    query.setText(QStringLiteral("회원번호"), number);
-    return query.scalar().toInt() > 0;
+    Query tables(session, QStringLiteral("SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                                         "WHERE m.type = 'table' AND m.name <> 'T_회원' AND c.name = '회원번호'"));
+    tables.open();
+    QStringList names;
+    for (bool more = tables.first(); more; more = tables.next())
+        names << tables.text(QStringLiteral("name"));
+    return names;
+}
+
+bool hasLeftoverRows(Session& session, const QStringList& tables, const QString& number)
+{
+    for (const QString& table : tables) {
+        // Table names come from the schema, never from typed text.
+        Query query(session, QStringLiteral("SELECT 1 FROM %1 WHERE 회원번호 = :회원번호 LIMIT 1").arg(table));
+        query.setText(QStringLiteral("회원번호"), number);
+        if (query.scalar().isValid())
+            return true;
+    }
+    return false;
 }
 }
 
@@ -34,7 +52,8 @@ QString next(Session& session, const QDate& today)
     int serial = top.isEmpty() ? 1 : top.mid(6, 3).toInt() + 1;
     // The pass-over counts within the serial, so it can never run into the
     // next month's numbers.
-    if (serial <= kLastSerial && hasPayments(session, numbered(month, serial)))
+    const QStringList tables = recordTables(session);
+    while (serial <= kLastSerial && hasLeftoverRows(session, tables, numbered(month, serial)))
         ++serial;
     if (serial > kLastSerial)
         throw DbError(QStringLiteral("이번 달의 회원번호(999번)를 모두 사용했습니다."));

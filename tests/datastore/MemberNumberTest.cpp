@@ -45,17 +45,36 @@ TEST_F(MemberNumberTest, FollowsTheHighestNumberEvenAfterGaps)
     EXPECT_EQ(next(), QStringLiteral("200903010"));
 }
 
-TEST_F(MemberNumberTest, PassesOverANumberWithLeftoverPaymentsOnce)
+TEST_F(MemberNumberTest, PassesOverEveryNumberWithLeftoverRows)
 {
     enrol(QStringLiteral("200903004"));
     pay(QStringLiteral("200903005"));
     EXPECT_EQ(next(), QStringLiteral("200903006"));
     pay(QStringLiteral("200903006"));
-    EXPECT_EQ(next(), QStringLiteral("200903006"));   // the second skip is not made
+    EXPECT_EQ(next(), QStringLiteral("200903007"));
 
     pay(QStringLiteral("200903001"));
-    EXPECT_EQ(MemberNumber::next(data.session(), QDate(2009, 3, 1)), QStringLiteral("200903006"));
+    EXPECT_EQ(MemberNumber::next(data.session(), QDate(2009, 3, 1)), QStringLiteral("200903007"));
     EXPECT_EQ(MemberNumber::next(data.session(), QDate(2010, 1, 1)), QStringLiteral("201001001"));
+}
+
+// A deleted leaver leaves records and event logs behind, not only payments.
+TEST_F(MemberNumberTest, LeftoverRowsOfAnyRecordTableHoldTheNumber)
+{
+    const char* const leftovers[] = {
+        "INSERT INTO T_퇴관사유별현황 (회원번호, 퇴관일, 퇴관사유코드) VALUES ('200903005', '2009-03-10', '01')",
+        "INSERT INTO T_휴관사유별현황 (회원번호, 휴관일, 휴관사유코드) VALUES ('200903005', '2009-03-10', '01')",
+        "INSERT INTO T_입관동기별현황 (회원번호, 입관일, 입관동기코드) VALUES ('200903005', '2009-03-02', '01')",
+        "INSERT INTO T_결석 (회원번호, 결석일자) VALUES ('200903005', '2009-03-03')",
+    };
+    for (const char* leftover : leftovers) {
+        data.exec(QStringLiteral("DELETE FROM T_회원"));
+        for (const char* table : {"T_퇴관사유별현황", "T_휴관사유별현황", "T_입관동기별현황", "T_결석"})
+            data.exec(QStringLiteral("DELETE FROM ") + QString::fromUtf8(table));
+        enrol(QStringLiteral("200903004"));
+        data.exec(QString::fromUtf8(leftover));
+        EXPECT_EQ(next(), QStringLiteral("200903006")) << leftover;
+    }
 }
 
 // The last serials of a month: the pass-over must not step into the next

@@ -4,6 +4,7 @@
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfMoneyMaster.h"
 #include "members/ui/TfPer0010.h"
+#include "members/ui/TfRet0010.h"
 #include "shell/CommandMap.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfLauncher.h"
@@ -36,6 +37,8 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfPer0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfPer0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfRet0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfRet0010(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
