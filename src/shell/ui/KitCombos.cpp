@@ -1,11 +1,13 @@
 #include "shell/ui/KitCombos.h"
 
 #include "common/Selectors.h"
+#include "shell/ui/KitComboAccess.h"
 
 namespace Kit {
 
 CodeCombo::CodeCombo(const QString& objectName, QWidget* parent) : QComboBox(parent)
 {
+    ComboAccess::install();
     setObjectName(objectName);
 }
 
@@ -31,6 +33,7 @@ void CodeCombo::setCode(const QString& code)
 
 ChoiceCombo::ChoiceCombo(const QString& objectName, const QStringList& choices, QWidget* parent) : QComboBox(parent)
 {
+    ComboAccess::install();
     setObjectName(objectName);
     addItem(QString());
     addItems(choices);
@@ -39,6 +42,7 @@ ChoiceCombo::ChoiceCombo(const QString& objectName, const QStringList& choices, 
 DivisionCombo::DivisionCombo(const QString& objectName, QWidget* parent, int indent)
     : QComboBox(parent), indent_(indent)
 {
+    ComboAccess::install();
     setObjectName(objectName);
 }
 
@@ -64,6 +68,7 @@ QString DivisionCombo::caption() const
 SchoolYearCombo::SchoolYearCombo(const QString& objectName, QWidget* parent, int indent)
     : QComboBox(parent), indent_(indent)
 {
+    ComboAccess::install();
     setObjectName(objectName);
 }
 
