@@ -147,7 +147,9 @@ QList<Row> list(Session& session, List which, const Search& search)
     Query query(session);
     query.add(QStringLiteral("SELECT a.회원번호, a.회원명, a.입관일, %1 AS 일자, a.생년월일, a.성별, a.전화번호,")
                   .arg(QString::fromUtf8(shape.day)));
-    query.add(QStringLiteral(" COALESCE(r.휴퇴사유코드, '') || ') ' || COALESCE(r.휴퇴사유, '') AS Reason,"));
+    // No reason shows blank; a reason since removed from the list keeps its code.
+    query.add(QStringLiteral(" CASE WHEN COALESCE(%1, '') = '' THEN '' ELSE %1 || ') ' || COALESCE(r.휴퇴사유, '') END AS Reason,")
+                  .arg(QString::fromUtf8(shape.reasonKey)));
     query.add(QStringLiteral(" COALESCE(r.휴퇴사유, '') AS 사유명, COALESCE(%1, '') AS 사유코드, COALESCE(b.부명, '') AS 부명")
                   .arg(QString::fromUtf8(shape.reasonKey)));
     // Outer joins: a blank or removed division or reason must not hide a member.

@@ -206,7 +206,7 @@ TEST_F(LeaveRestReturnTest, CandidatesPerList)
         inThird << row.number;
     EXPECT_EQ(inThird, (QStringList{QStringLiteral("200903001"), QStringLiteral("200901002")}));   // by name
 
-    // A blank or gone division shows an empty name; a gone reason reads ") ".
+    // A blank or gone division shows an empty name; a gone reason keeps its code.
     Search all;
     all.processing = kMarch10;
     for (const Row& row : list(data.session(), List::LeaveCandidates, all))
@@ -214,7 +214,10 @@ TEST_F(LeaveRestReturnTest, CandidatesPerList)
             EXPECT_EQ(row.division, QString()) << row.number.toStdString();
     const QList<Row> resting = list(data.session(), List::Resting, all);
     ASSERT_EQ(resting.size(), 1);
-    EXPECT_EQ(resting[0].reason, QStringLiteral(") "));
+    EXPECT_EQ(resting[0].reason, QStringLiteral("99) "));
+    for (const Row& row : list(data.session(), List::LeaveCandidates, all))
+        if (row.number == QStringLiteral("200901001"))
+            EXPECT_EQ(row.reason, QString()) << "a candidate without a reason shows none";
     EXPECT_EQ(resting[0].division, QStringLiteral("초등 1시부"));
 
     // Both can still come back.

@@ -207,7 +207,7 @@ TEST_F(LeaveRestReturnScreenTest, CancelDropsTheChoicesAndARefusalKeepsThePagePr
 
     click(screen, "btnCancel");
     EXPECT_FALSE(screen->isProcessing(TfRet0010::RestPage));
-    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Reason)->text(), QStringLiteral(") "));
+    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Reason)->text(), QString());
     EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Day)->text(), QString());
     EXPECT_EQ(member("200901001", "휴관일"), QStringLiteral("<NULL>"));
 
