@@ -97,7 +97,7 @@ CopyFacts check(const QString& copy)
     try {
         DataBackup::verify(reader.db, copy);
     } catch (const DbError& error) {
-        refuse(copy, QStringLiteral("파일이 손상되었습니다."), QString::fromUtf8(error.what()));
+        refuse(copy, QStringLiteral("파일이 손상되었습니다."), error.message());
     }
     QString members;
     if (!reader.scalar("SELECT COUNT(*) FROM T_회원", members))

@@ -29,7 +29,7 @@ void fill(TestData& data)
                              "('200901003', '200903', 2, '2009-03-31', 1), ('200901004', '200904', 1, '2009-04-01', 1)"));
     data.exec(QStringLiteral("INSERT INTO T_일일현황 (일자) VALUES ('2009-02-28'), ('2009-03-01'), ('2009-03-31'), ('2009-04-01')"));
     data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 입금액) VALUES ('2009-03-05', 1, 1000), ('2010-01-02', 1, 500)"));
-    data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('200902', 'Y'), ('200903', 'Y')"));
+    data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('200902', '1'), ('200903', '1')"));
 }
 
 struct Remaining {
