@@ -46,10 +46,10 @@ void TfDel10::buildControls()
     edtToDate->setAccessibleName(QStringLiteral("삭제일자 끝"));
     lblTilde = new QLabel(QStringLiteral("~"), this);
     const QString today = Clock::today().toString(QStringLiteral("yyyyMMdd"));
-    lblDates->setGeometry(8, 10, 52, 20);
-    edtFromDate->setGeometry(62, 8, 76, 22);
-    lblTilde->setGeometry(142, 10, 10, 20);
-    edtToDate->setGeometry(154, 8, 76, 22);
+    lblDates->setGeometry(2, 10, 48, 20);
+    edtFromDate->setGeometry(50, 8, 87, 22);
+    lblTilde->setGeometry(139, 10, 8, 20);
+    edtToDate->setGeometry(148, 8, 87, 22);
     for (Kit::MaskedField* field : {edtFromDate, edtToDate}) {
         field->setText(today);
         connect(field, &QLineEdit::editingFinished, this, [this, field] { checkLeftField(field); });
@@ -60,7 +60,7 @@ void TfDel10::buildControls()
     for (const OptionText& item : kOptions) {
         auto* option = new QRadioButton(QString::fromUtf8(item.caption), this);
         option->setObjectName(QString::fromLatin1(item.name));
-        option->setGeometry(row % 2 == 0 ? 8 : 116, 36 + (row / 2) * 22, 110, 20);
+        option->setGeometry(row % 2 == 0 ? 4 : 104, 36 + (row / 2) * 22, row % 2 == 0 ? 100 : 132, 20);
         options_->addButton(option, int(item.option));
         ++row;
     }
@@ -71,8 +71,8 @@ void TfDel10::buildControls()
 
     QPushButton* remove = ScreenKit::button(QStringLiteral("삭     제"), QStringLiteral("btnDelete"), this);
     QPushButton* close = ScreenKit::button(QStringLiteral("종     료"), QStringLiteral("btnClose"), this);
-    remove->setGeometry(8, 84, 108, 26);
-    close->setGeometry(122, 84, 108, 26);
+    remove->setGeometry(4, 84, 112, 26);
+    close->setGeometry(121, 84, 112, 26);
     connect(remove, &QPushButton::clicked, this, &TfDel10::deleteClicked);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
