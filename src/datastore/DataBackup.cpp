@@ -40,11 +40,13 @@ struct Connection {
     QString error() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
 };
 
-void copyPages(sqlite3* source, Connection& copy, const QString& target)
+}
+
+void copyPages(sqlite3* source, sqlite3* copy, const QString& target)
 {
-    sqlite3_backup* backup = sqlite3_backup_init(copy.db, "main", source, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
     if (!backup)
-        fail(target, copy.error());
+        fail(target, QString::fromUtf8(sqlite3_errmsg(copy)));
     int result = SQLITE_OK;
     int waits = 0;
     do {
@@ -57,11 +59,11 @@ void copyPages(sqlite3* source, Connection& copy, const QString& target)
         fail(target, QString::fromUtf8(sqlite3_errstr(result)));
 }
 
-void verify(Connection& copy, const QString& target)
+void verify(sqlite3* copy, const QString& target)
 {
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(copy.db, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)
-        fail(target, copy.error());
+    if (sqlite3_prepare_v2(copy, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)
+        fail(target, QString::fromUtf8(sqlite3_errmsg(copy)));
     QStringList problems;
     while (sqlite3_step(check) == SQLITE_ROW)
         problems << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
@@ -70,14 +72,16 @@ void verify(Connection& copy, const QString& target)
         fail(target, problems.join(QStringLiteral("; ")));
 }
 
+namespace {
+
 void writeCopy(sqlite3* source, const QString& path, const QString& target)
 {
     Connection copy;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK)
         fail(target, copy.error());
-    copyPages(source, copy, target);
-    verify(copy, target);
+    copyPages(source, copy.db, target);
+    verify(copy.db, target);
 }
 
 }

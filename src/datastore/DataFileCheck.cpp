@@ -129,18 +129,25 @@ void refuseUnwritableFolder(const QString& filePath)
         refuse(filePath, QStringLiteral("데이터 폴더가 없거나 읽기 전용이라 데이터 파일을 만들 수 없습니다."));
 }
 
-void refuseUnusable(const QString& filePath)
+int refuseForeign(const QString& filePath)
 {
     checkHeader(filePath);
-    if (!interruptedSaveAwaitsRollback(filePath)) {
-        const Identity identity = readIdentity(filePath);
-        const bool ours = identity.applicationId == SchemaUpgrade::kApplicationId
-                          || (identity.applicationId == 0 && identity.hasOwnTable);
-        if (!ours)
-            refuse(filePath, QStringLiteral("다른 프로그램의 데이터 파일입니다. 이 프로그램의 데이터 파일을 Data 폴더에 두세요."));
-        if (identity.version > SchemaUpgrade::latestVersion())
-            refuse(filePath, QStringLiteral("더 새로운 버전의 프로그램이 쓰는 데이터 파일입니다. 새 버전의 프로그램으로 여세요."));
-    }
+    const Identity identity = readIdentity(filePath);
+    const bool ours = identity.applicationId == SchemaUpgrade::kApplicationId
+                      || (identity.applicationId == 0 && identity.hasOwnTable);
+    if (!ours)
+        refuse(filePath, QStringLiteral("다른 프로그램의 데이터 파일입니다. 이 프로그램의 데이터 파일을 Data 폴더에 두세요."));
+    if (identity.version > SchemaUpgrade::latestVersion())
+        refuse(filePath, QStringLiteral("더 새로운 버전의 프로그램이 쓰는 데이터 파일입니다. 새 버전의 프로그램으로 여세요."));
+    return identity.version;
+}
+
+void refuseUnusable(const QString& filePath)
+{
+    if (interruptedSaveAwaitsRollback(filePath))
+        checkHeader(filePath);
+    else
+        refuseForeign(filePath);
     const QFileInfo file(filePath);
     if (!markedWritable(file))
         refuse(filePath, QStringLiteral("데이터 파일이 읽기 전용입니다. 파일의 읽기 전용 속성을 해제한 뒤 다시 시작하세요."));

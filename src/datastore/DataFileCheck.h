@@ -12,4 +12,7 @@ void refuseUnwritableFolder(const QString& filePath);
 // Throws DbError when the existing file is empty, damaged, another program's,
 // of a newer version of this program, or read-only (the file or its folder).
 void refuseUnusable(const QString& filePath);
+// The part of that which reads the file only: empty, cut off, damaged,
+// another program's or newer. Returns the file's version (user_version).
+int refuseForeign(const QString& filePath);
 }

@@ -35,11 +35,16 @@ void setProgramFont(QApplication& app)
 }
 }
 
+void prepareKoreanApplication(QApplication& app)
+{
+    setProgramFont(app);
+    loadKoreanTranslations(app);
+}
+
 int runQuenmar2000(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setProgramFont(app);
-    loadKoreanTranslations(app);
+    prepareKoreanApplication(app);
 
     auto splash = std::make_unique<TfrmSplash>();
     splash->show();

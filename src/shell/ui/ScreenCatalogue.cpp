@@ -1,5 +1,7 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "exchange/ui/DataActions.h"
+#include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfMoneyMaster.h"
@@ -41,6 +43,14 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfRet0010(mainWindow); });
 }
 
+void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerAction(QStringLiteral("Backup"), [&mainWindow] { DataActions::backup(mainWindow); });
+    opener.registerAction(QStringLiteral("Restore"), [&mainWindow] { DataActions::restore(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDel10"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDel10(mainWindow); });
+}
+
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
@@ -54,6 +64,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
     registerStatistics(opener, mainWindow);
+    registerExchange(opener, mainWindow);
 }
 
 }
