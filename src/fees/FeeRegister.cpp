@@ -231,9 +231,14 @@ void remove(Session& session, const Row& row)
         FeePayments::remove(session, row.memberNumber, row.storedMonth);
 }
 
-int memberCount(Session& session)
+QStringList memberNames(Session& session)
 {
-    return Query(session, QStringLiteral("SELECT COUNT(*) FROM T_회원 WHERE 퇴관일 IS NULL")).scalar().toInt();
+    Query query(session, QStringLiteral("SELECT 회원명 FROM T_회원 WHERE 퇴관일 IS NULL ORDER BY 회원명"));
+    query.open();
+    QStringList names;
+    for (bool more = query.first(); more; more = query.next())
+        names << query.text(QStringLiteral("회원명"));
+    return names;
 }
 
 }

@@ -94,7 +94,8 @@ QString deletionRefusal(Session& session, const Row& row);
 // proposed row. Throws UserError or DbError.
 void remove(Session& session, const Row& row);
 
-// "총 원": members not left, resting ones included.
-int memberCount(Session& session);
+// The names of the members not left (resting ones included), in name
+// order: the name selectors' lists, their number the screen's "총 원".
+QStringList memberNames(Session& session);
 
 }

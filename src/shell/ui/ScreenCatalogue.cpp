@@ -2,6 +2,7 @@
 
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
+#include "fees/ui/TfFee0010.h"
 #include "fees/ui/TfMoneyMaster.h"
 #include "members/ui/TfPer0010.h"
 #include "members/ui/TfRet0010.h"
@@ -30,6 +31,8 @@ void registerFees(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfEndYesNo(mainWindow); });
     opener.registerScreen(QStringLiteral("TfEndCancel"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfEndCancel(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfFee0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfFee0010(mainWindow); });
 }
 
 
