@@ -28,6 +28,9 @@ protected:
         for (const char* row : {"('200901001', '가나다', '03', '2009-01-05', 130000)", "('200901002', '라마바', '03', '2009-01-05', 130000)",
                                 "('200901003', '사아자', '03', '2009-01-05', 120000)", "('200901004', '차카타', '01', '2009-01-05', 120000)"})
             data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 부별코드, 입관일, 수련비) VALUES ") + QString::fromUtf8(row));
+        data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 부별코드, 입관일, 수련비, 휴관일, 퇴관일) VALUES "
+                                 "('200901005', '휴관중', '03', '2009-01-05', 1, '2009-02-01', NULL), "
+                                 "('200901006', '퇴관함', '03', '2009-01-05', 1, NULL, '2009-02-01')"));
     }
     TfFee0010* openFromMenu(const char* entry = "수련비납부등록")
     {
@@ -77,7 +80,7 @@ TEST_F(FeeRegisterScreenTest, MenuEntriesAndLaunchersOpenTheirPages)
         EXPECT_EQ(openFromMenu(c.entry)->currentPage(), c.page) << c.entry;
     TfFee0010* s = openFromMenu();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("수련비"));
-    EXPECT_EQ(s->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 4"));
+    EXPECT_EQ(s->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 5"));
     EXPECT_EQ(s->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->count(), 6);
     EXPECT_TRUE(enabled(s, "btnNew"));
     EXPECT_TRUE(enabled(s, "btnQuery"));
@@ -85,6 +88,24 @@ TEST_F(FeeRegisterScreenTest, MenuEntriesAndLaunchersOpenTheirPages)
     EXPECT_FALSE(enabled(s, "btnIssue"));
     EXPECT_FALSE(enabled(s, "btnMakeData"));
     EXPECT_EQ(s->findChild<Kit::DateField*>(QStringLiteral("dtpTo"))->date(), QDate(2009, 5, 10));
+    s->parentWidget()->close();
+    flushDeletes();
+
+    for (const char* launcher : {"TfSM_input", "TfSM_query", "TfSM_form"}) {
+        QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_") + QLatin1String(launcher)), Qt::LeftButton);
+        QWidget* grid = main->opener().instance(QLatin1String(launcher));
+        ASSERT_NE(grid, nullptr) << launcher;
+        QPushButton* fees = nullptr;
+        for (QPushButton* b : grid->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("수련비납부"))
+                fees = b;
+        ASSERT_NE(fees, nullptr) << launcher;
+        QTest::mouseClick(fees, Qt::LeftButton);
+        TfFee0010* opened = qobject_cast<TfFee0010*>(main->opener().instance(QStringLiteral("TfFee0010")));
+        ASSERT_NE(opened, nullptr) << launcher;
+        opened->parentWidget()->close();
+        flushDeletes();
+    }
 }
 
 TEST_F(FeeRegisterScreenTest, ProposeTickConfirmAndProposeAgain)
@@ -150,6 +171,8 @@ TEST_F(FeeRegisterScreenTest, LookUpCorrectAndDelete)
     EXPECT_TRUE(s->listModel()->item(1, TfFee0010::Remark)->isEditable());
     EXPECT_FALSE(s->listModel()->item(0, TfFee0010::Remark)->isEditable());
     s->listModel()->setData(s->listModel()->index(1, TfFee0010::Remark), QStringLiteral("카드"));
+    goTo(s, 2);   // leaving the row closes it; its edit stays
+    EXPECT_FALSE(s->listModel()->item(1, TfFee0010::Remark)->isEditable());
     click(s, "btnOk");
     EXPECT_EQ(data.column(QStringLiteral("SELECT 년월분 || '/' || 비고 FROM T_수련비납부 ORDER BY 1")),
               (QStringList{"200903/", "200904/카드", "200905/"}));

@@ -271,9 +271,6 @@ void TfFee0010::correct()
         return;
     openRow(current.row(), true);
     setMode(Mode::Correction);
-    // The row stays open until the cursor leaves it.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { closeAllRows(); }, Qt::SingleShotConnection);
 }
 
 void TfFee0010::refuseRow(const FeeRegister::RowRefused& refused)

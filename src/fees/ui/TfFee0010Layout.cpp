@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,11 @@ QWidget* TfFee0010::buildRegisterPage(QWidget* page)
     const int widths[ColumnCount] = {75, 60, 110, 45, 80, 70, 70, 55, 100, 40, 40};
     for (int c = 0; c < ColumnCount; ++c)
         grid_->setColumnWidth(c, widths[c]);
+    // A row opened by "수     정" stays open until the cursor leaves it.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (mode_ == Mode::Correction)
+            closeAllRows();
+    });
     return grid_;
 }
 
