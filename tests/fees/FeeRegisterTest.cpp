@@ -103,6 +103,10 @@ TEST_F(FeeRegisterTest, ProposesTheUnpaidMonthsAfterJoiningOfActiveMembers)
     EXPECT_FALSE(rows[0].ticked);
     EXPECT_EQ(rows[0].marker, Marker::Proposed);
     EXPECT_EQ(rows[0].paymentDay, QStringLiteral("5"));
+
+    // The name selectors list resting members too, never those who left.
+    EXPECT_EQ(FeeRegister::memberNames(data.session()),
+              (QStringList{"%할인", "김민수", "김영희", "김휴관", "박철수"}));
 }
 
 TEST_F(FeeRegisterTest, RefusesAPeriodAcrossYearsOrReversed)
