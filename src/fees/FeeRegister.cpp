@@ -46,7 +46,7 @@ QHash<QString, QSet<QString>> paidMonths(Session& session, const Filter& filter,
     return paid;
 }
 
-QString memberNameOf(const Row& row)
+QString failureName(const Row& row)
 {
     return row.memberName + QLatin1Char('(') + row.feeMonth + QLatin1Char(')');
 }
@@ -93,12 +93,12 @@ void saveEach(QList<Row>& rows, const QList<int>& chosen, Outcome& outcome, Save
             markSaved(rows[i]);
         } catch (const std::exception&) {
             rows[i].marker = Marker::Failed;
-            outcome.failed << memberNameOf(rows[i]);
+            outcome.failed << failureName(rows[i]);
         }
     }
 }
 
-Row lookedUpRow(const Query& query)
+Row memberPart(const Query& query)
 {
     Row row;
     row.memberNumber = query.text(QStringLiteral("회원번호"));
@@ -137,7 +137,7 @@ QList<Row> propose(Session& session, const Filter& filter)
     query.open();
     QList<Row> rows;
     for (bool more = query.first(); more; more = query.next()) {
-        Row member = lookedUpRow(query);
+        Row member = memberPart(query);
         if (!query.isNull(QStringLiteral("수련비")))
             member.amount = query.integer(QStringLiteral("수련비"));
         member.paidOn = filter.to;
@@ -166,7 +166,7 @@ QList<Row> lookUp(Session& session, const Filter& filter)
     query.open();
     QList<Row> rows;
     for (bool more = query.first(); more; more = query.next()) {
-        Row row = lookedUpRow(query);
+        Row row = memberPart(query);
         row.paidOn = DateText::toDate(query.text(QStringLiteral("납부일자")));
         row.amount = query.integer(QStringLiteral("납부액"));
         row.feeMonth = query.text(QStringLiteral("년월분"));

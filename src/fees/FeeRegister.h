@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -65,7 +66,6 @@ inline const QString kSaveFailed = QStringLiteral("저장 에러 입니다.");
 inline const QString kDeleteFailed = QStringLiteral("삭제 에러 입니다.");
 inline const QString kDeleteQuestion =
     QStringLiteral("삭제하시겠습니까?\r\r수련비와 금전출납의 해당 데이터가 모두 지워집니다.!");
-inline const QString kClosedDeletion = QStringLiteral("마감된 자료는 삭제 할 수 없습니다.\r\r마감취소후 작업하세요.");
 
 // Every unpaid month of the period after each active member's joining month,
 // at the member's own fee, dated the to-date and unticked. Throws UserError

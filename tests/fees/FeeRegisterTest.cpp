@@ -267,7 +267,7 @@ TEST_F(FeeRegisterTest, DeletionRemovesExactlyOnePaymentAndItsLine)
     closeMonth("200903");
     const QList<Row> rows = FeeRegister::lookUp(data.session(), period(QDate(2009, 3, 1), QDate(2009, 5, 31)));
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(FeeRegister::deletionRefusal(data.session(), rows[0]), FeeRegister::kClosedDeletion);
+    EXPECT_EQ(FeeRegister::deletionRefusal(data.session(), rows[0]), QStringLiteral("마감된 자료는 삭제 할 수 없습니다.\r\r마감취소후 작업하세요."));
     EXPECT_TRUE(FeeRegister::deletionRefusal(data.session(), rows[2]).isEmpty());
     FeeRegister::remove(data.session(), rows[2]);
     EXPECT_EQ(data.column(QStringLiteral("SELECT 년월분 FROM T_수련비납부 ORDER BY 1")), (QStringList{"200902", "200903", "200905"}));
