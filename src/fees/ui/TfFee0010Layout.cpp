@@ -114,6 +114,7 @@ QWidget* TfFee0010::buildPage(int index)
     s.name->setObjectName(QStringLiteral("cboName%1").arg(index + 1));
     s.name->setEditable(true);
     s.name->setInsertPolicy(QComboBox::NoInsert);
+    s.name->setMinimumWidth(s.name->fontMetrics().horizontalAdvance(QStringLiteral("가나다라마바")) + 30);
     if (index == RegisterPage) {
         dateFrom_ = new Kit::DateField(QStringLiteral("dtpFrom"), widget);
         dateTo_ = new Kit::DateField(QStringLiteral("dtpTo"), widget);
@@ -153,7 +154,7 @@ QWidget* TfFee0010::buildRegisterPage(QWidget* page)
                                        QStringLiteral("선택"), QStringLiteral("구분")});
     grid_->setReadOnly(model_);
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    const int widths[ColumnCount] = {75, 60, 110, 45, 80, 70, 70, 55, 100, 40, 40};
+    const int widths[ColumnCount] = {82, 60, 100, 45, 80, 70, 70, 55, 100, 40, 40};
     for (int c = 0; c < ColumnCount; ++c)
         grid_->setColumnWidth(c, widths[c]);
     // A row opened by "수     정" stays open until the cursor leaves it.
