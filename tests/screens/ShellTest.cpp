@@ -418,13 +418,16 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
         EXPECT_FALSE(action->isEnabled()) << entry;
         EXPECT_EQ(action->statusTip(), notReady) << entry;
     }
+    // The notification menu lives through its fee-screen entries while its
+    // other entries wait for their screens.
     QAction* notices = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료")});
-    EXPECT_FALSE(notices->isEnabled());
+    EXPECT_TRUE(notices->isEnabled());
+    EXPECT_TRUE(menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("납부통지서")})->isEnabled());
+    EXPECT_FALSE(menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("SMS 전송")})->isEnabled());
     EXPECT_TRUE(menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록")})->isEnabled());
     EXPECT_TRUE(menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록"), QStringLiteral("입관원서")})->isEnabled());
 
     main->opener().registerScreen(QStringLiteral("TfUploadCreate9"), ScreenOpener::Style::Work, [] { return new QWidget; });
-    EXPECT_TRUE(notices->isEnabled());
     QAction* sms = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("SMS 전송")});
     EXPECT_TRUE(sms->isEnabled());
     EXPECT_TRUE(sms->statusTip().isEmpty());

@@ -4,6 +4,7 @@
 #include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
+#include "fees/ui/TfFee0010.h"
 #include "fees/ui/TfMoneyMaster.h"
 #include "members/ui/TfPer0010.h"
 #include "members/ui/TfRet0010.h"
@@ -32,6 +33,8 @@ void registerFees(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfEndYesNo(mainWindow); });
     opener.registerScreen(QStringLiteral("TfEndCancel"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfEndCancel(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfFee0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfFee0010(mainWindow); });
 }
 
 

@@ -1,0 +1,334 @@
+#include "fees/ui/TfFee0010.h"
+
+#include "datastore/DbError.h"
+#include "datastore/Query.h"
+#include "fees/ClosedMonth.h"
+#include "shell/ScreenLock.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/Messages.h"
+#include "shell/ui/TfMain.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+using Button = Kit::ModeToolbar::Button;
+using FeeRegister::Row;
+
+namespace {
+
+QStandardItem* cell(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+
+QString markerText(FeeRegister::Marker marker)
+{
+    switch (marker) {
+    case FeeRegister::Marker::Proposed:
+        return QStringLiteral("입력");
+    case FeeRegister::Marker::Saved:
+        return QStringLiteral("저장");
+    case FeeRegister::Marker::Failed:
+        return QStringLiteral("실패");
+    case FeeRegister::Marker::None:
+        break;
+    }
+    return {};
+}
+
+// Blank is "no amount"; anything else that is not a whole number is too,
+// and the confirmation stops on it.
+std::optional<qint64> amountOf(const QString& typed)
+{
+    bool ok = false;
+    const qint64 amount = QString(typed).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
+    if (!ok || amount < 0)
+        return std::nullopt;
+    return amount;
+}
+
+}
+
+void TfFee0010::fillSelectors()
+{
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        const QStringList names = FeeRegister::memberNames(session);
+        for (Selectors& s : selectors_) {
+            s.division->fill(session);
+            s.name->addItem(QString());
+            s.name->addItems(names);
+            s.name->setCurrentIndex(0);
+        }
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(names.size()));
+        const QString dojang = Query(session, QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(dojang);
+    });
+}
+
+// A lock that cannot be read stays shut.
+void TfFee0010::applyLock()
+{
+    bool locked = true;
+    guardedAction(this, [&] { locked = ScreenLock::feeScreen().isLocked(mainWindow_.session()); });
+    toolbar_->setEnabled(!locked);
+    pageControl_->setEnabled(!locked);
+    lockPanel_->setVisible(locked);
+    if (locked)
+        edtPassWord_->setFocus();
+}
+
+// A wrong password leaves the screen locked without a word.
+void TfFee0010::unlock()
+{
+    guardedAction(this, [this] {
+        if (!ScreenLock::feeScreen().accepts(mainWindow_.session(), edtPassWord_->text()))
+            return;
+        toolbar_->setEnabled(true);
+        pageControl_->setEnabled(true);
+        lockPanel_->hide();
+        refreshButtons();
+    });
+}
+
+bool TfFee0010::isLocked() const
+{
+    return !pageControl_->isEnabled();
+}
+
+void TfFee0010::selectPage(int page)
+{
+    pageControl_->setCurrentIndex(page - 1);
+}
+
+int TfFee0010::currentPage() const
+{
+    return pageControl_->currentIndex();
+}
+
+// Only a real change of page ends an entry or correction: the rows it left
+// stay unsaved in the list until a new "입     력".
+void TfFee0010::loadPage()
+{
+    if (currentPage() != loadedPage_ && mode_ != Mode::Idle) {
+        closeAllRows();
+        mode_ = Mode::Idle;
+    }
+    loadedPage_ = currentPage();
+    refreshButtons();
+}
+
+void TfFee0010::setMode(Mode mode)
+{
+    mode_ = mode;
+    refreshButtons();
+}
+
+// Pages 2 to 6 keep their buttons off until their lists are built.
+void TfFee0010::refreshButtons()
+{
+    const bool hasRows = model_->rowCount() > 0;
+    const bool register_ = currentPage() == RegisterPage;
+    const auto enable = [this](Button button, bool on) { toolbar_->button(button)->setEnabled(on); };
+    enable(Button::New, register_ && mode_ == Mode::Idle);
+    enable(Button::Query, register_ && mode_ == Mode::Idle);
+    enable(Button::Edit, register_ && mode_ == Mode::LookedUp && hasRows);
+    enable(Button::Delete, register_ && (mode_ == Mode::LookedUp || mode_ == Mode::Correction) && hasRows);
+    enable(Button::Ok, register_ && (mode_ == Mode::Entry || mode_ == Mode::Correction));
+    enable(Button::Cancel, register_ && mode_ != Mode::Idle);
+    enable(Button::Close, true);
+    btnIssue_->setEnabled(false);
+    btnMakeData_->setEnabled(false);
+}
+
+void TfFee0010::toolbarClicked(Button button)
+{
+    switch (button) {
+    case Button::New:
+        guardedAction(this, [this] { propose(); });
+        break;
+    case Button::Edit:
+        correct();
+        break;
+    case Button::Delete:
+        remove();
+        break;
+    case Button::Query:
+        guardedAction(this, [this] { lookUp(); });
+        break;
+    case Button::Ok:
+        guardedAction(this, FeeRegister::kSaveFailed, [this] { confirm(); });
+        break;
+    case Button::Cancel:
+        cancel();
+        break;
+    case Button::Close:
+        if (QWidget* frame = parentWidget())
+            frame->close();
+        else
+            close();
+        break;
+    default:
+        break;
+    }
+}
+
+FeeRegister::Filter TfFee0010::filter() const
+{
+    if (!dateFrom_->date().isValid() || !dateTo_->date().isValid())
+        throw UserError(QStringLiteral("납부 기간을 YYYY-MM-DD로 바르게 입력하세요."));
+    const Selectors& s = selectors_[RegisterPage];
+    return {s.name->currentText(), s.division->condition(QStringLiteral("m.부별코드"), QStringLiteral("division")),
+            dateFrom_->date(), dateTo_->date()};
+}
+
+void TfFee0010::show(const QList<Row>& rows)
+{
+    rows_ = rows;
+    model_->removeRows(0, model_->rowCount());
+    for (const Row& row : rows) {
+        QStandardItem* tick = cell(QString());
+        tick->setCheckState(row.ticked ? Qt::Checked : Qt::Unchecked);
+        model_->appendRow({cell(row.memberNumber), cell(row.memberName), cell(row.division), cell(row.paymentDay),
+                           cell(row.paidOn.toString(QStringLiteral("yyyy-MM-dd"))), cell(row.bank),
+                           cell(row.amount ? QString::number(*row.amount) : QString()), cell(row.feeMonth), cell(row.remark),
+                           tick, cell(markerText(row.marker))});
+    }
+    lblFound_->setText(QStringLiteral("검색인원 : %1").arg(rows.size()));
+    if (!rows.isEmpty())
+        grid_->setCurrentIndex(model_->index(0, Amount));
+}
+
+void TfFee0010::showMarker(int row)
+{
+    model_->item(row, Marker)->setText(markerText(rows_[row].marker));
+    model_->item(row, Remark)->setText(rows_[row].remark);
+}
+
+void TfFee0010::openRow(int row, bool open)
+{
+    for (Column column : {Amount, FeeMonth, Remark})
+        model_->item(row, column)->setEditable(open);
+    model_->item(row, Tick)->setCheckable(open);
+}
+
+void TfFee0010::closeAllRows()
+{
+    for (int row = 0; row < model_->rowCount(); ++row)
+        openRow(row, false);
+}
+
+void TfFee0010::readEdits()
+{
+    grid_->commitOpenEditor();
+    for (int i = 0; i < rows_.size(); ++i) {
+        rows_[i].amount = amountOf(model_->item(i, Amount)->text());
+        rows_[i].feeMonth = model_->item(i, FeeMonth)->text().trimmed();
+        rows_[i].remark = model_->item(i, Remark)->text();
+        rows_[i].ticked = model_->item(i, Tick)->checkState() == Qt::Checked;
+    }
+}
+
+void TfFee0010::propose()
+{
+    const FeeRegister::Filter period = filter();
+    QList<Row> proposed;
+    try {
+        proposed = FeeRegister::propose(mainWindow_.session(), period);
+    } catch (const DbError&) {
+        throw;
+    } catch (const UserError& refused) {
+        Messages::error(this, QString::fromUtf8(refused.what()));
+        dateFrom_->setFocus();
+        return;
+    }
+    show(proposed);
+    for (int row = 0; row < model_->rowCount(); ++row)
+        openRow(row, true);
+    setMode(Mode::Entry);
+    grid_->setFocus();
+}
+
+void TfFee0010::lookUp()
+{
+    show(FeeRegister::lookUp(mainWindow_.session(), filter()));
+    setMode(Mode::LookedUp);
+}
+
+void TfFee0010::correct()
+{
+    const QModelIndex current = grid_->currentIndex();
+    if (model_->rowCount() == 0 || !current.isValid())
+        return;
+    openRow(current.row(), true);
+    setMode(Mode::Correction);
+}
+
+void TfFee0010::refuseRow(const FeeRegister::RowRefused& refused)
+{
+    Messages::show(this, QMessageBox::Critical, refused.caption, QString::fromUtf8(refused.what()));
+    const QModelIndex index = model_->index(refused.row, refused.field == FeeRegister::Field::Amount ? Amount : FeeMonth);
+    grid_->setCurrentIndex(index);
+    openRow(refused.row, true);
+    grid_->setFocus();
+    grid_->edit(index);
+}
+
+void TfFee0010::confirm()
+{
+    readEdits();
+    FeeRegister::Outcome outcome;
+    try {
+        outcome = mode_ == Mode::Entry ? FeeRegister::confirmEntry(mainWindow_.session(), rows_)
+                                       : FeeRegister::confirmCorrection(mainWindow_.session(), rows_);
+    } catch (const FeeRegister::RowRefused& refused) {
+        refuseRow(refused);
+        return;
+    }
+    for (int row = 0; row < rows_.size(); ++row)
+        showMarker(row);
+    closeAllRows();
+    setMode(Mode::Idle);
+    if (!outcome.failed.isEmpty())
+        Messages::error(this, outcome.message());
+}
+
+void TfFee0010::remove()
+{
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid() || current.row() >= rows_.size())
+        return;
+    const int row = current.row();
+    QString refusal;
+    if (!guardedAction(this, [&] { refusal = FeeRegister::deletionRefusal(mainWindow_.session(), rows_[row]); }))
+        return;
+    if (!refusal.isEmpty()) {
+        Messages::show(this, QMessageBox::Critical, ClosedMonth::kRefusalCaption, refusal);
+        return;
+    }
+    if (!Messages::confirmDelete(this, FeeRegister::kDeleteQuestion))
+        return;
+    guardedAction(this, FeeRegister::kDeleteFailed, [this, row] {
+        FeeRegister::remove(mainWindow_.session(), rows_[row]);
+        rows_.removeAt(row);
+        model_->removeRow(row);
+        lblFound_->setText(QStringLiteral("검색인원 : %1").arg(rows_.size()));
+    });
+    refreshButtons();
+}
+
+void TfFee0010::cancel()
+{
+    rows_.clear();
+    model_->removeRows(0, model_->rowCount());
+    setMode(Mode::Idle);
+}

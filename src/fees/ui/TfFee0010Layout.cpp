@@ -1,0 +1,182 @@
+#include "fees/ui/TfFee0010.h"
+
+#include "common/Clock.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/ScreenKit.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kPageNames[] = {"납부등록/조회", "당월 납부 현황", "미납현황/납부 통지서",
+                                  "영수증 발부",   "수련비 정산",    "연말정산/세무서"};
+
+QWidget* labelled(const QString& text, QWidget* field, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(ScreenKit::label(text, field, box));
+    row->addWidget(field);
+    return box;
+}
+
+}
+
+TfFee0010::TfFee0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("TfFee0010"));
+    setWindowTitle(QStringLiteral("수련비"));
+    resize(788, 480);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    buildHeader(layout);
+    buildLockPanel(layout);
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    for (int page = 0; page < PageCount; ++page)
+        pageControl_->addTab(buildPage(page), QString::fromUtf8(kPageNames[page]));
+    layout->addWidget(pageControl_, 1);
+    buildToolbar(layout);
+    fillSelectors();
+    connect(pageControl_, &QTabWidget::currentChanged, this, [this] { loadPage(); });
+    loadPage();
+    applyLock();
+}
+
+void TfFee0010::buildHeader(QVBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    auto* dojang = new QLabel(this);
+    dojang->setObjectName(QStringLiteral("lblDojang"));
+    dojang->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
+    row->addWidget(dojang);
+    row->addWidget(ScreenKit::titlePanel(QStringLiteral("수   련   비"), this), 1);
+    auto* right = new QVBoxLayout;
+    lblTotal_ = new QLabel(QStringLiteral("총 원 :"), this);
+    lblTotal_->setObjectName(QStringLiteral("lblTotal"));
+    lblFound_ = new QLabel(QStringLiteral("검색인원 : "), this);
+    lblFound_->setObjectName(QStringLiteral("lblFound"));
+    right->addWidget(lblTotal_);
+    right->addWidget(lblFound_);
+    row->addLayout(right);
+    layout->addLayout(row);
+}
+
+void TfFee0010::buildLockPanel(QVBoxLayout* layout)
+{
+    lockPanel_ = new QWidget(this);
+    lockPanel_->setObjectName(QStringLiteral("pnlLock"));
+    lockPanel_->setAccessibleName(QStringLiteral("화면 잠금"));
+    auto* row = new QHBoxLayout(lockPanel_);
+    row->setContentsMargins(0, 0, 0, 0);
+    edtPassWord_ = new QLineEdit(lockPanel_);
+    edtPassWord_->setObjectName(QStringLiteral("edt_PassWord"));
+    edtPassWord_->setEchoMode(QLineEdit::Password);
+    edtPassWord_->setMaxLength(8);
+    auto* ok = ScreenKit::button(QStringLiteral("확  인"), QStringLiteral("Btn_Ok"), lockPanel_);
+    ok->setAccessibleName(QStringLiteral("확인"));
+    row->addStretch(1);
+    row->addWidget(ScreenKit::label(QStringLiteral("비밀번호"), edtPassWord_, lockPanel_));
+    row->addWidget(edtPassWord_);
+    row->addWidget(ok);
+    row->addStretch(1);
+    connect(ok, &QPushButton::clicked, this, &TfFee0010::unlock);
+    connect(edtPassWord_, &QLineEdit::returnPressed, this, &TfFee0010::unlock);
+    lockPanel_->hide();
+    layout->addWidget(lockPanel_);
+}
+
+// Every page carries its own division and name selectors; page 1 adds its
+// payment period and working list, page 6 its year. The other pages' lists
+// come with their own work.
+QWidget* TfFee0010::buildPage(int index)
+{
+    auto* widget = new QWidget(pageControl_);
+    widget->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(3, 3, 3, 3);
+    auto* head = new QHBoxLayout;
+    Selectors& s = selectors_[index];
+    s.division = new Kit::DivisionCombo(QStringLiteral("cboDivision%1").arg(index + 1), widget);
+    s.name = new QComboBox(widget);
+    s.name->setObjectName(QStringLiteral("cboName%1").arg(index + 1));
+    s.name->setEditable(true);
+    s.name->setInsertPolicy(QComboBox::NoInsert);
+    s.name->setMinimumWidth(s.name->fontMetrics().horizontalAdvance(QStringLiteral("가나다라마바")) + 30);
+    if (index == RegisterPage) {
+        dateFrom_ = new Kit::DateField(QStringLiteral("dtpFrom"), widget);
+        dateTo_ = new Kit::DateField(QStringLiteral("dtpTo"), widget);
+        dateFrom_->setAccessibleName(QStringLiteral("납부 기간 시작일"));
+        dateTo_->setAccessibleName(QStringLiteral("납부 기간 종료일"));
+        for (Kit::DateField* field : {dateFrom_, dateTo_})
+            field->setDate(Clock::today());
+        head->addWidget(new QLabel(QStringLiteral("납부 기간"), widget));
+        head->addWidget(dateFrom_);
+        head->addWidget(new QLabel(QStringLiteral("~"), widget));
+        head->addWidget(dateTo_);
+    }
+    if (index == YearEndPage) {
+        edtYear_ = new QLineEdit(QString::number(Clock::today().year()), widget);
+        edtYear_->setObjectName(QStringLiteral("edtYear"));
+        edtYear_->setInputMask(QStringLiteral("9999"));
+        head->addWidget(labelled(QStringLiteral("년도"), edtYear_, widget));
+    }
+    head->addWidget(labelled(QStringLiteral("부 명"), s.division, widget));
+    head->addWidget(labelled(QStringLiteral("이 름"), s.name, widget));
+    head->addStretch(1);
+    column->addLayout(head);
+    if (index == RegisterPage)
+        column->addWidget(buildRegisterPage(widget), 1);
+    else
+        column->addStretch(1);
+    return widget;
+}
+
+QWidget* TfFee0010::buildRegisterPage(QWidget* page)
+{
+    grid_ = new Kit::Grid(QStringLiteral("grdRegister"), QStringLiteral("납부등록/조회"), page);
+    model_ = new QStandardItemModel(0, ColumnCount, grid_);
+    model_->setHorizontalHeaderLabels({QStringLiteral("회원번호"), QStringLiteral("회원명"), QStringLiteral("부명"),
+                                       QStringLiteral("납부일"), QStringLiteral("납부일자"), QStringLiteral("납부은행"),
+                                       QStringLiteral("수련비"), QStringLiteral("년월분"), QStringLiteral("비고"),
+                                       QStringLiteral("선택"), QStringLiteral("구분")});
+    grid_->setReadOnly(model_);
+    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    const int widths[ColumnCount] = {82, 60, 100, 45, 80, 70, 70, 55, 100, 40, 40};
+    for (int c = 0; c < ColumnCount; ++c)
+        grid_->setColumnWidth(c, widths[c]);
+    // A row opened by "수     정" stays open until the cursor leaves it.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (mode_ == Mode::Correction)
+            closeAllRows();
+    });
+    return grid_;
+}
+
+void TfFee0010::buildToolbar(QVBoxLayout* layout)
+{
+    toolbar_ = new Kit::ModeToolbar(this);
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfFee0010::toolbarClicked);
+    // "발     부" and "자료생성" stand before "종     료".
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    const int closeAt = row->indexOf(toolbar_->button(Kit::ModeToolbar::Close));
+    btnIssue_ = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
+    btnIssue_->setAccessibleName(QStringLiteral("발부"));
+    btnMakeData_ = ScreenKit::button(QStringLiteral("자료생성"), QStringLiteral("btnMakeData"), toolbar_);
+    btnMakeData_->setAccessibleName(QStringLiteral("자료생성"));
+    row->insertWidget(closeAt, btnMakeData_);
+    row->insertWidget(closeAt, btnIssue_);
+    layout->addWidget(toolbar_);
+}
