@@ -1,5 +1,6 @@
 #include "fees/MonthClosing.h"
 
+#include "common/FieldText.h"
 #include "common/MonthKey.h"
 #include "datastore/DbError.h"
 #include "datastore/Query.h"
@@ -9,14 +10,12 @@
 namespace {
 bool isWholeNumber(const QString& text)
 {
-    bool ok = false;
-    QString(text).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
-    return ok;
+    return FieldText::wholeNumber(text, FieldText::kAnyWhole).has_value();
 }
 
 qint64 wholeNumber(const QString& text)
 {
-    return QString(text).remove(QLatin1Char(',')).trimmed().toLongLong();
+    return FieldText::wholeNumber(text, FieldText::kAnyWhole).value_or(0);
 }
 
 void requireOneRow(int changed)

@@ -100,11 +100,10 @@ QValidator::State WholeNumberValidator::validate(QString& input, int&) const
         return Acceptable;
     if (digits == QLatin1String("-"))
         return range_.min < 0 ? Intermediate : Invalid;
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok);
-    if (!ok || value > range_.max || (value < 0 && value < range_.min))
+    const std::optional<qint64> value = FieldText::wholeNumber(digits, FieldText::kAnyWhole);
+    if (!value || *value > range_.max || (*value < 0 && *value < range_.min))
         return Invalid;
-    return value < range_.min ? Intermediate : Acceptable;
+    return *value < range_.min ? Intermediate : Acceptable;
 }
 
 NumberField::NumberField(const QString& objectName, QWidget* parent, FieldText::WholeRange range,
