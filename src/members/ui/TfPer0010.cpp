@@ -5,7 +5,6 @@
 #include "common/ProgramFolder.h"
 #include "datastore/DbError.h"
 #include "datastore/MemberNumber.h"
-#include "datastore/Query.h"
 #include "fees/ClosedMonth.h"
 #include "members/CodeLists.h"
 #include "shell/ui/ActionGuard.h"
@@ -16,6 +15,7 @@
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
+#include "statistics/HeadcountToday.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -68,10 +68,8 @@ TfPer0010::TfPer0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     guardedAction(this, [this] {
         makeMemberNumber();
         loadLists();
-        const QString dojang = Query(mainWindow_.session(), QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
-        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(dojang);
-        const int total = Query(mainWindow_.session(), QStringLiteral("SELECT COUNT(*) FROM T_입관동기별현황")).scalar().toInt();
-        lblTotal_->setText(QStringLiteral("총 입관원 : %1").arg(total));
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(HeadcountToday::dojangName(mainWindow_.session()));
+        showTotal();
     });
     setEntering(false);
 }
@@ -420,8 +418,10 @@ void TfPer0010::btnOkClick()
     clearFields();
     setEntering(false);
     pageControl_->setCurrentIndex(0);
-    guardedAction(this, [this] {
-        const int total = Query(mainWindow_.session(), QStringLiteral("SELECT COUNT(*) FROM T_입관동기별현황")).scalar().toInt();
-        lblTotal_->setText(QStringLiteral("총 입관원 : %1").arg(total));
-    });
+    guardedAction(this, [this] { showTotal(); });
+}
+
+void TfPer0010::showTotal()
+{
+    lblTotal_->setText(QStringLiteral("총 입관원 : %1").arg(HeadcountToday::everJoined(mainWindow_.session())));
 }
