@@ -25,11 +25,6 @@ void requireOneRow(int changed)
 }
 }
 
-QString MonthClosing::dashed(const QString& month)
-{
-    return month.left(4) + QLatin1Char('-') + month.mid(4, 2);
-}
-
 int MonthClosing::count(const QString& condition, const QString& month) const
 {
     // `condition` is one of this class's own comparisons.
@@ -118,7 +113,7 @@ QString MonthClosing::closeRefusal(const QString& month, const QDate& today) con
 {
     const QString current = MonthKey::fromDate(today);
     if (month >= current)
-        return dashed(MonthKey::previous(current)) + QStringLiteral(" 까지만 마감 작업 가능합니다.");
+        return MonthKey::dashed(MonthKey::previous(current)) + QStringLiteral(" 까지만 마감 작업 가능합니다.");
     return openMonthRefusal(month);
 }
 
@@ -127,7 +122,7 @@ QString MonthClosing::closeRefusal(const QString& month, const QDate& today) con
 QString MonthClosing::openMonthRefusal(const QString& month) const
 {
     if (count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '1'"), month) > 0)
-        return dashed(month) + QStringLiteral(" 이미 마감되었습니다.");
+        return MonthKey::dashed(month) + QStringLiteral(" 이미 마감되었습니다.");
     if (month != openMonth() || count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '0'"), month) != 1)
         return QStringLiteral("이전월을 먼저 마감하세요.");
     return {};
@@ -188,9 +183,9 @@ void MonthClosing::close(const QString& month)
 QString MonthClosing::cancelRefusal(const QString& month) const
 {
     if (count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '1'"), month) == 0)
-        return dashed(month) + QStringLiteral("은 마감처리된 월이 아니므로 취소할수 없습니다.");
+        return MonthKey::dashed(month) + QStringLiteral("은 마감처리된 월이 아니므로 취소할수 없습니다.");
     if (count(QStringLiteral("마감연월 > :마감연월 AND 마감여부 = '1'"), month) > 0)
-        return dashed(month) + QStringLiteral(" 이후월부터 순차적으로 마감취소 하세요.");
+        return MonthKey::dashed(month) + QStringLiteral(" 이후월부터 순차적으로 마감취소 하세요.");
     return {};
 }
 
@@ -223,5 +218,5 @@ MonthClosing::Gate MonthClosing::gate(const QDate& today) const
     const QString first = openMonth();
     if (first.isEmpty() || first > previous)
         return {};
-    return {Gate::Outcome::NeedsClosing, first, dashed(first) + QStringLiteral(" 마감작업을 먼저하세요.")};
+    return {Gate::Outcome::NeedsClosing, first, MonthKey::dashed(first) + QStringLiteral(" 마감작업을 먼저하세요.")};
 }
