@@ -24,5 +24,7 @@ struct WholeRange {
 // Any whole number, for a check that it is a number at all.
 inline constexpr WholeRange kAnyWhole{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
 bool isBlankNumber(const QString& typed);
+// A masked date or resident number with nothing typed: separators and blanks only.
+bool isBlankMasked(const QString& typed);
 std::optional<qint64> wholeNumber(const QString& typed, WholeRange range = {});
 }

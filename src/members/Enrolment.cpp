@@ -24,7 +24,7 @@ const QString kCheck = QStringLiteral("확인");
 // Typed text without the mask's literals.
 bool isBlank(const QString& text)
 {
-    return QString(text).remove(QLatin1Char('-')).trimmed().isEmpty();
+    return FieldText::isBlankMasked(text);
 }
 
 struct Required {

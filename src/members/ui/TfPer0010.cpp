@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/ProgramFolder.h"
 #include "datastore/DbError.h"
 #include "datastore/MemberNumber.h"
@@ -229,7 +230,7 @@ void TfPer0010::birthDateLeft()
 {
     QLineEdit* resident = lines_[QStringLiteral("edtResidentNumber")];
     const QString birth = lines_[QStringLiteral("edtBirthDate")]->text();
-    if (QString(resident->text()).remove(QLatin1Char('-')).trimmed().isEmpty() && DateText::isDateText(birth))
+    if (FieldText::isBlankMasked(resident->text()) && DateText::isDateText(birth))
         resident->setText(Enrolment::residentFront(birth));
 }
 
@@ -245,7 +246,7 @@ bool TfPer0010::eventFilter(QObject* watched, QEvent* event)
         birthDateLeft();
     } else if (watched == lines_.value(QStringLiteral("edtResidentNumber")) && type == QEvent::FocusIn) {
         auto* resident = lines_[QStringLiteral("edtResidentNumber")];
-        const bool filled = !QString(resident->text()).remove(QLatin1Char('-')).trimmed().isEmpty();
+        const bool filled = !FieldText::isBlankMasked(resident->text());
         QMetaObject::invokeMethod(resident, [resident, filled] {
             if (filled)
                 resident->setSelection(7, 7);

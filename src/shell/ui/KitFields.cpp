@@ -14,7 +14,7 @@ const QString kMonthMask = QStringLiteral("999999; ");
 
 bool blankMasked(const QString& text)
 {
-    return QString(text).remove(QLatin1Char('-')).trimmed().isEmpty();
+    return FieldText::isBlankMasked(text);
 }
 
 // Wrong values show red until mended; the check itself is the screen's.
