@@ -12,11 +12,6 @@ namespace {
 const QString kDateMask = QStringLiteral("9999-99-99; ");
 const QString kMonthMask = QStringLiteral("999999; ");
 
-bool blankMasked(const QString& text)
-{
-    return FieldText::isBlankMasked(text);
-}
-
 // Wrong values show red until mended; the check itself is the screen's.
 void markValidity(QLineEdit* field, bool valid)
 {
@@ -33,7 +28,7 @@ MaskedField::MaskedField(const QString& objectName, const QString& mask, QWidget
 
 bool MaskedField::isBlank() const
 {
-    return blankMasked(text());
+    return FieldText::isBlankMasked(text());
 }
 
 void MaskedField::keyPressEvent(QKeyEvent* event)
