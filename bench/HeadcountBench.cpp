@@ -1,14 +1,11 @@
 // The six headcount pages on a large dojang: each page's rules, as the
 // screen calls them on opening or on look-up.
-#include "LargeDojang.h"
+#include "GeneratedDojangRun.h"
 
 #include "datastore/Session.h"
 #include "statistics/HeadcountToday.h"
 #include "statistics/HeadcountYears.h"
 #include "statistics/ReasonCounts.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +13,9 @@ namespace {
 
 constexpr int kYear = 2026;
 
-QString& dataFile()
-{
-    static QString file;
-    return file;
-}
-
 void WholeHeadcountPage(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     for (auto _ : state)
         benchmark::DoNotOptimize(HeadcountToday::read(session).divisions.size());
@@ -33,7 +24,7 @@ BENCHMARK(WholeHeadcountPage)->Unit(benchmark::kMillisecond);
 
 void YearChangePage(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     for (auto _ : state) {
         const auto sheet = HeadcountYears::changeSheet(HeadcountYears::Tally(session), kYear, QDate(kYear, 12, 12),
@@ -45,7 +36,7 @@ BENCHMARK(YearChangePage)->Unit(benchmark::kMillisecond);
 
 void ThreeYearPage(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     for (auto _ : state)
         benchmark::DoNotOptimize(HeadcountYears::comparison(HeadcountYears::Tally(session), kYear).rows.size());
@@ -54,7 +45,7 @@ BENCHMARK(ThreeYearPage)->Unit(benchmark::kMillisecond);
 
 void ReasonPage(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     const auto log = ReasonCounts::Log(state.range(0));
     for (auto _ : state)
@@ -67,19 +58,8 @@ BENCHMARK(ReasonPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    dataFile() = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
-    {
-        Session session(dataFile(), QStringLiteral("generate"));
-        session.open();
-        LargeDojang dojang;
-        dojang.lastYear = kYear;
-        dojang.money = false;   // the pages read no money tables
-        dojang.fill(session);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    LargeDojang dojang;
+    dojang.lastYear = kYear;
+    dojang.money = false;   // the pages read no money tables
+    return runOnGeneratedDojang(argc, argv, dojang);
 }

@@ -1,22 +1,13 @@
 // Opening the data file of a large dojang and loading the member list the
 // way the list screens do (active trainees with division and grade names).
-#include "LargeDojang.h"
+#include "GeneratedDojangRun.h"
 
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QString& dataFile()
-{
-    static QString file;
-    return file;
-}
 
 const QString kMemberList = QStringLiteral(
     "SELECT a.회원번호, a.회원명, a.성별, b.부명, c.급품명, a.학년, a.입관일, a.핸드폰번호 "
@@ -27,7 +18,7 @@ const QString kMemberList = QStringLiteral(
 void OpenDataFile(benchmark::State& state)
 {
     for (auto _ : state) {
-        Session session(dataFile(), QStringLiteral("bench"));
+        Session session(generatedDataFile(), QStringLiteral("bench"));
         session.open();
         benchmark::DoNotOptimize(session.isOpen());
     }
@@ -36,7 +27,7 @@ BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond);
 
 void LoadMemberList(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     Query list(session, kMemberList);
     for (auto _ : state) {
@@ -49,7 +40,7 @@ BENCHMARK(LoadMemberList)->Unit(benchmark::kMillisecond);
 
 void LoadAllMembersWithFamilies(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     Query list(session, QStringLiteral("SELECT a.*, f.관계, f.성명 FROM T_회원 a LEFT JOIN T_가족사항 f ON a.회원번호 = f.회원번호"));
     for (auto _ : state) {
@@ -64,19 +55,8 @@ BENCHMARK(LoadAllMembersWithFamilies)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    dataFile() = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
-    {
-        Session session(dataFile(), QStringLiteral("generate"));
-        session.open();
-        LargeDojang dojang;
-        dojang.money = false;   // the member list reads no money tables
-        dojang.records = false;
-        dojang.fill(session);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    LargeDojang dojang;
+    dojang.money = false;   // the member list reads no money tables
+    dojang.records = false;
+    return runOnGeneratedDojang(argc, argv, dojang);
 }

@@ -50,6 +50,11 @@ bool isBlankNumber(const QString& typed)
     return QString(typed).remove(QLatin1Char(',')).trimmed().isEmpty();
 }
 
+bool isBlankMasked(const QString& typed)
+{
+    return QString(typed).remove(QLatin1Char('-')).trimmed().isEmpty();
+}
+
 std::optional<qint64> wholeNumber(const QString& typed, WholeRange range)
 {
     const QString digits = QString(typed).remove(QLatin1Char(',')).trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // What a typed value may hold before it reaches a column. Text columns count
@@ -20,6 +21,10 @@ struct WholeRange {
     qint64 min = 0;
     qint64 max = 2147483647;   // a 32-bit INTEGER column
 };
+// Any whole number, for a check that it is a number at all.
+inline constexpr WholeRange kAnyWhole{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
 bool isBlankNumber(const QString& typed);
+// A masked date or resident number with nothing typed: separators and blanks only.
+bool isBlankMasked(const QString& typed);
 std::optional<qint64> wholeNumber(const QString& typed, WholeRange range = {});
 }

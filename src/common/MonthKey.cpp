@@ -57,4 +57,9 @@ QString monthBefore(const QDate& date)
     return date.isValid() ? date.addMonths(-1).toString(QStringLiteral("yyyy-MM")) : QString();
 }
 
+QString dashed(const QString& key)
+{
+    return key.left(4) + QLatin1Char('-') + key.mid(4, 2);
+}
+
 }

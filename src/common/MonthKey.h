@@ -13,4 +13,5 @@ QString add(const QString& key, int months);
 QString firstDayText(const QString& key);        // "YYYY-MM-01"
 QString lastDayText(const QString& key);         // leap Februaries included
 QString monthBefore(const QDate& date);          // the calendar month before, "yyyy-mm"
+QString dashed(const QString& key);              // "200903" -> "2009-03", as messages show a month
 }

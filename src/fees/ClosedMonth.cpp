@@ -77,8 +77,8 @@ QString paymentRefusal(const QDate& paidOn, const QString& lastClosed)
         return {};
     if (!readable(lastClosed))
         return kUnreadableMessage;
-    return QStringLiteral("납부일자는 마감월 이후 이어야 합니다.\r") + lastClosed.left(4) + QLatin1Char('-')
-           + lastClosed.right(2) + QStringLiteral(" 월 이후로 입력하세요.");
+    return QStringLiteral("납부일자는 마감월 이후 이어야 합니다.\r") + MonthKey::dashed(lastClosed)
+           + QStringLiteral(" 월 이후로 입력하세요.");
 }
 
 QString deletionRefusal(const QDate& paidOn, const QString& lastClosed)

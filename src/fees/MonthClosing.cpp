@@ -1,5 +1,6 @@
 #include "fees/MonthClosing.h"
 
+#include "common/FieldText.h"
 #include "common/MonthKey.h"
 #include "datastore/DbError.h"
 #include "datastore/Query.h"
@@ -9,14 +10,12 @@
 namespace {
 bool isWholeNumber(const QString& text)
 {
-    bool ok = false;
-    QString(text).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
-    return ok;
+    return FieldText::wholeNumber(text, FieldText::kAnyWhole).has_value();
 }
 
 qint64 wholeNumber(const QString& text)
 {
-    return QString(text).remove(QLatin1Char(',')).trimmed().toLongLong();
+    return FieldText::wholeNumber(text, FieldText::kAnyWhole).value_or(0);
 }
 
 void requireOneRow(int changed)
@@ -24,11 +23,6 @@ void requireOneRow(int changed)
     if (changed != 1)
         throw DbError(QStringLiteral("마감 자료가 바뀌었습니다. 다시 조회하세요."));
 }
-}
-
-QString MonthClosing::dashed(const QString& month)
-{
-    return month.left(4) + QLatin1Char('-') + month.mid(4, 2);
 }
 
 int MonthClosing::count(const QString& condition, const QString& month) const
@@ -119,7 +113,7 @@ QString MonthClosing::closeRefusal(const QString& month, const QDate& today) con
 {
     const QString current = MonthKey::fromDate(today);
     if (month >= current)
-        return dashed(MonthKey::previous(current)) + QStringLiteral(" 까지만 마감 작업 가능합니다.");
+        return MonthKey::dashed(MonthKey::previous(current)) + QStringLiteral(" 까지만 마감 작업 가능합니다.");
     return openMonthRefusal(month);
 }
 
@@ -128,7 +122,7 @@ QString MonthClosing::closeRefusal(const QString& month, const QDate& today) con
 QString MonthClosing::openMonthRefusal(const QString& month) const
 {
     if (count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '1'"), month) > 0)
-        return dashed(month) + QStringLiteral(" 이미 마감되었습니다.");
+        return MonthKey::dashed(month) + QStringLiteral(" 이미 마감되었습니다.");
     if (month != openMonth() || count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '0'"), month) != 1)
         return QStringLiteral("이전월을 먼저 마감하세요.");
     return {};
@@ -189,9 +183,9 @@ void MonthClosing::close(const QString& month)
 QString MonthClosing::cancelRefusal(const QString& month) const
 {
     if (count(QStringLiteral("마감연월 = :마감연월 AND 마감여부 = '1'"), month) == 0)
-        return dashed(month) + QStringLiteral("은 마감처리된 월이 아니므로 취소할수 없습니다.");
+        return MonthKey::dashed(month) + QStringLiteral("은 마감처리된 월이 아니므로 취소할수 없습니다.");
     if (count(QStringLiteral("마감연월 > :마감연월 AND 마감여부 = '1'"), month) > 0)
-        return dashed(month) + QStringLiteral(" 이후월부터 순차적으로 마감취소 하세요.");
+        return MonthKey::dashed(month) + QStringLiteral(" 이후월부터 순차적으로 마감취소 하세요.");
     return {};
 }
 
@@ -224,5 +218,5 @@ MonthClosing::Gate MonthClosing::gate(const QDate& today) const
     const QString first = openMonth();
     if (first.isEmpty() || first > previous)
         return {};
-    return {Gate::Outcome::NeedsClosing, first, dashed(first) + QStringLiteral(" 마감작업을 먼저하세요.")};
+    return {Gate::Outcome::NeedsClosing, first, MonthKey::dashed(first) + QStringLiteral(" 마감작업을 먼저하세요.")};
 }

@@ -33,7 +33,6 @@ public:
 
     explicit MonthClosing(Session& session) : session_(session) {}
 
-    static QString dashed(const QString& month);   // "200903" -> "2009-03"
 
     // The initial values.
     int rowCount() const;

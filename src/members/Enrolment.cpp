@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/MonthKey.h"
+#include "datastore/CachedTable.h"
 #include "datastore/MemberNumber.h"
 #include "datastore/Query.h"
 #include "datastore/Savepoint.h"
@@ -23,7 +24,7 @@ const QString kCheck = QStringLiteral("확인");
 // Typed text without the mask's literals.
 bool isBlank(const QString& text)
 {
-    return QString(text).remove(QLatin1Char('-')).trimmed().isEmpty();
+    return FieldText::isBlankMasked(text);
 }
 
 struct Required {
@@ -95,8 +96,7 @@ Refusal badNumbers(const Form& form)
     const int day = form.payDay.trimmed().toInt(&ok);
     if (!ok || day < 1 || day > 31)
         return {QStringLiteral("납부일자는 1에서 31 사이의 숫자로 입력하세요."), kCheck, Field::PayDay};
-    QString(form.fee).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
-    if (!ok)
+    if (!FieldText::wholeNumber(form.fee, FieldText::kAnyWhole))
         return {QStringLiteral("수련비를 숫자로 입력하세요."), kCheck, Field::Fee};
     if (!FieldText::wholeNumber(form.fee))   // a negative fee would count as income paid back
         return {QStringLiteral("수련비는 0에서 2,147,483,647 사이로 입력하세요."), kCheck, Field::Fee};
@@ -124,7 +124,7 @@ Refusal badDate(const QString& text, const char* word, Field field)
 
 qint64 feeAmount(const Form& form)
 {
-    return QString(form.fee).remove(QLatin1Char(',')).trimmed().toLongLong();
+    return FieldText::wholeNumber(form.fee, FieldText::kAnyWhole).value_or(0);
 }
 
 QVariant textOrNull(const QString& text)
@@ -308,6 +308,19 @@ Saved save(Session& session, const Form& form)
     }
     transaction.commit();
     return saved;
+}
+
+void startFamily(Session& session, CachedTable& family)
+{
+    Query shape(session, QStringLiteral("SELECT 회원번호, 순번, 관계, 성명, 생일, 양력음력, 직업, 비고, 결혼기념일 "
+                                        "FROM T_가족사항 WHERE 0 = 1"));
+    family.load(shape);
+}
+
+void startSuggestions(Session& session, CachedTable& suggestions)
+{
+    Query shape(session, QStringLiteral("SELECT 회원번호, 순번, 건의일자, 건의사항 FROM T_건의사항 WHERE 0 = 1"));
+    suggestions.load(shape);
 }
 
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class CachedTable;
 class Session;
 
 // A new trainee as typed on the enrolment form, checked and saved. The
@@ -95,6 +96,10 @@ struct Saved {
 // number given meanwhile to another trainee (by another copy of the
 // program) is replaced by the next free one. Throws DbError; nothing written.
 Saved save(Session& session, const Form& form);
+// The family and suggestion sheets of a new trainee start empty, with the
+// columns the form hands to save().
+void startFamily(Session& session, CachedTable& family);
+void startSuggestions(Session& session, CachedTable& suggestions);
 bool wantsFirstPayment(const Form& form);
 
 }

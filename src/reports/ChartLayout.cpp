@@ -12,11 +12,6 @@ constexpr unsigned kPalette[] = {0xff1f77b4, 0xffd62728, 0xff2ca02c, 0xffff7f0e,
 constexpr unsigned kGrid = 0xffc8c8c8;
 constexpr double kMmPerPoint = 25.4 / 72;
 
-double numberOf(const QVariant& value)
-{
-    return value.toString().trimmed().remove(QLatin1Char(',')).toDouble();
-}
-
 unsigned colorOf(const ReportChart& chart, int series)
 {
     const unsigned own = chart.series[series].color;
@@ -225,7 +220,7 @@ Data collect(const ReportChart& chart, const ExpressionScope& scope,
             data.labels << substitute(label, scope);
         for (int s = 0; s < chart.series.size(); ++s)
             for (const QString& value : chart.series[s].values)
-                data.values[s] << numberOf(Expression::evaluate(value, scope));
+                data.values[s] << Expression::number(Expression::evaluate(value, scope));
         return data;
     }
     const ReportRowList none;
@@ -233,7 +228,7 @@ Data collect(const ReportChart& chart, const ExpressionScope& scope,
         const ExpressionScope at{&row, scope.rows, scope.extra};
         data.labels << Expression::field(chart.labelField, at).toString();
         for (int s = 0; s < chart.series.size(); ++s)
-            data.values[s] << numberOf(Expression::evaluate(chart.series[s].value, at));
+            data.values[s] << Expression::number(Expression::evaluate(chart.series[s].value, at));
     }
     return data;
 }

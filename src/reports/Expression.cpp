@@ -4,10 +4,7 @@
 
 namespace {
 
-double number(const QVariant& value)
-{
-    return value.toString().trimmed().remove(QLatin1Char(',')).toDouble();
-}
+using Expression::number;
 
 bool isNumber(const QVariant& value)
 {
@@ -218,6 +215,11 @@ QVariant field(const QString& name, const ExpressionScope& scope)
 QVariant evaluate(const QString& text, const ExpressionScope& scope)
 {
     return Evaluator(text, scope).run();
+}
+
+double number(const QVariant& value)
+{
+    return value.toString().trimmed().remove(QLatin1Char(',')).toDouble();
 }
 
 }

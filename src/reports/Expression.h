@@ -19,4 +19,7 @@ struct ExpressionScope {
 namespace Expression {
 QVariant evaluate(const QString& text, const ExpressionScope& scope);   // throws ReportError on bad syntax
 QVariant field(const QString& name, const ExpressionScope& scope);
+// A value as the expressions reckon with it: thousands separators allowed,
+// 0 when it is not a number.
+double number(const QVariant& value);
 }

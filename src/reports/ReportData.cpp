@@ -28,6 +28,15 @@ QString engineMessage(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+// A statement the read-only guard stopped was trying to write: that is the
+// template's fault and is said so; any other failure is the engine's.
+[[noreturn]] void fail(const QString& engineMessage, const ReportTemplate& layout, const QString& where)
+{
+    if (engineMessage.contains(QLatin1String("readonly")))
+        throw ReportError(TemplateStatement::writeRefused(layout.fileName, where));
+    throw DbError(engineMessage);
+}
+
 // Runs a read-only statement, keeping only the columns the template
 // mentions; the rows stream from the engine, so unread columns never take
 // memory.
@@ -43,12 +52,8 @@ ReportRowList readRows(Session& session, const QString& sql, const QVariantHash&
             query.addBindValue(binds.value(name.toLower()));
         ok = query.exec();
     }
-    if (!ok) {
-        const QString message = engineMessage(query.lastError());
-        if (message.contains(QLatin1String("readonly")))
-            throw ReportError(TemplateStatement::writeRefused(layout.fileName, where));
-        throw DbError(message);
-    }
+    if (!ok)
+        fail(engineMessage(query.lastError()), layout, where);
     const QSqlRecord record = query.record();
     auto columns = std::make_shared<ReportRow::Columns>();
     QList<int> kept;
@@ -125,9 +130,7 @@ ReportRows fetch(Session& session, const ReportTemplate& layout, const QVariantH
         try {
             result.extra.insert(it.key().toLower(), lookup.scalar());
         } catch (const DbError& error) {
-            if (error.message().contains(QLatin1String("readonly")))
-                throw ReportError(TemplateStatement::writeRefused(layout.fileName, where));
-            throw;
+            fail(error.message(), layout, where);
         }
     }
     return result;

@@ -1,8 +1,9 @@
 #include "reports/ReportText.h"
 
+#include "reports/TextFit.h"
+
 #include <QFontMetricsF>
 #include <QImage>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 namespace ReportText {
@@ -54,19 +55,8 @@ QString cutLine(const QString& text, const QFont& font, double room)
 {
     if (width(text, font) <= room + kSlack)
         return text;
-    QList<qsizetype> ends{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
-        ends << at;
-    qsizetype low = 0, high = ends.size() - 1;   // ends[low] always fits
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (width(text.left(ends[middle]).trimmed() + kEllipsis, font) <= room + kSlack)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    QString kept = text.left(ends[low]);
+    QString kept = TextFit::longestWholeStart(
+        text, [&](const QString& start) { return width(start.trimmed() + kEllipsis, font) <= room + kSlack; });
     while (!kept.isEmpty() && kept.back().isSpace())
         kept.chop(1);
     return kept + kEllipsis;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QFontMetricsF;
 
 // A one-line text longer than its box is cut at the box edge; the cut falls
@@ -10,4 +12,7 @@ namespace TextFit {
 // The longest leading run of whole characters whose width is within `width`
 // (device units of the metrics); the text itself when it fits.
 QString wholeCharactersWithin(const QString& text, const QFontMetricsF& metrics, double width);
+// The longest leading run of whole characters (the empty text at least) that
+// `fits`; a run fits whenever a longer one does, so the search halves.
+QString longestWholeStart(const QString& text, const std::function<bool(const QString&)>& fits);
 }

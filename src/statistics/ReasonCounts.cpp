@@ -2,6 +2,7 @@
 
 #include "datastore/Query.h"
 
+#include <QDate>
 #include <QHash>
 
 namespace ReasonCounts {
@@ -36,8 +37,7 @@ Counts byMonth(Session& session, const Names& n, int year)
     Query query(session, QStringLiteral("SELECT %1 AS code, substr(%2, 1, 7) AS ym, COUNT(*) AS n FROM %3 "
                                         "WHERE %2 BETWEEN :from AND :to GROUP BY 1, 2")
                              .arg(n.code, n.date, n.log));
-    query.setText(QStringLiteral("from"), QStringLiteral("%1-01-01").arg(year - 2, 4, 10, QLatin1Char('0')));
-    query.setText(QStringLiteral("to"), QStringLiteral("%1-12-31").arg(year, 4, 10, QLatin1Char('0')));
+    query.setDate(QStringLiteral("from"), QDate(year - 2, 1, 1)).setDate(QStringLiteral("to"), QDate(year, 12, 31));
     query.open();
     Counts counts;
     for (bool more = query.first(); more; more = query.next())

@@ -68,4 +68,12 @@ TEST(FieldText, WholeNumbersStayWithinTheirColumn)
     EXPECT_FALSE(FieldText::isBlankNumber(QStringLiteral("0")));
 }
 
+TEST(FieldText, AMaskedFieldWithOnlyItsSeparatorsIsBlank)
+{
+    EXPECT_TRUE(FieldText::isBlankMasked(QStringLiteral("    -  -  ")));
+    EXPECT_TRUE(FieldText::isBlankMasked(QStringLiteral("      -       ")));
+    EXPECT_FALSE(FieldText::isBlankMasked(QStringLiteral("2009-  -  ")));
+    EXPECT_FALSE(FieldText::isBlankMasked(QStringLiteral("      -1      ")));
+}
+
 }

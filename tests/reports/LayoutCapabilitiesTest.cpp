@@ -3,12 +3,12 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportTemplate.h"
 #include "reports/ReportText.h"
+#include "support/Graphemes.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
@@ -186,18 +186,6 @@ TEST(Visibility, ElementsShowOnlyWhenTheirConditionHolds)
     EXPECT_DOUBLE_EQ(lines[0].rect.top(), 28.0);
     EXPECT_EQ(itemsOf(forms.pages[0], PageItem::Kind::Box).size(), 1);
     EXPECT_EQ(findText(forms.pages[0], QStringLiteral("관 원 증")), nullptr);
-}
-
-QStringList graphemes(const QString& text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype last = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
-        out << text.mid(last, at - last);
-        last = at;
-    }
-    return out;
 }
 
 struct CutCase {

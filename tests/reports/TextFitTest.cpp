@@ -1,25 +1,12 @@
 #include "reports/TextFit.h"
+#include "support/Graphemes.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QStringList>
-#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList graphemes(const QString& text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        out << text.mid(start, end - start);
-        start = end;
-    }
-    return out;
-}
 
 // A long 적요 in the settlement sheet's 43 mm column, at 300 dpi.
 TEST(TextFit, LongTextsAreCutBetweenWholeCharacters)

@@ -1,5 +1,6 @@
 #include "fees/ui/TfEndCancel.h"
 
+#include "common/MonthKey.h"
 #include "datastore/DbError.h"
 #include "fees/ClosedMonth.h"
 #include "fees/MonthClosing.h"
@@ -15,7 +16,7 @@ TfEndCancel::TfEndCancel(TfMain& mainWindow, QWidget* parent)
 void TfEndCancel::confirm(const QString& month)
 {
     MonthClosing closing(mainWindow_.session());
-    if (!ask(MonthClosing::dashed(month) + QStringLiteral(" 마감취소 하시겠습니까?")))
+    if (!ask(MonthKey::dashed(month) + QStringLiteral(" 마감취소 하시겠습니까?")))
         return;
     try {
         const QString refusal = closing.cancelRefusal(month);

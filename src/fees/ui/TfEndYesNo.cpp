@@ -1,6 +1,7 @@
 #include "fees/ui/TfEndYesNo.h"
 
 #include "common/Clock.h"
+#include "common/MonthKey.h"
 #include "datastore/DbError.h"
 #include "fees/ClosedMonth.h"
 #include "fees/MonthClosing.h"
@@ -16,7 +17,7 @@ TfEndYesNo::TfEndYesNo(TfMain& mainWindow, QWidget* parent)
 void TfEndYesNo::confirm(const QString& month)
 {
     MonthClosing closing(mainWindow_.session());
-    if (!ask(MonthClosing::dashed(month) + QStringLiteral(" 마감작업 하시겠습니까?")))
+    if (!ask(MonthKey::dashed(month) + QStringLiteral(" 마감작업 하시겠습니까?")))
         return;
     try {
         const QString refusal = closing.closeRefusal(month, Clock::today());

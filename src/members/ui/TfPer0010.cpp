@@ -2,10 +2,10 @@
 
 #include "common/Clock.h"
 #include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/ProgramFolder.h"
 #include "datastore/DbError.h"
 #include "datastore/MemberNumber.h"
-#include "datastore/Query.h"
 #include "fees/ClosedMonth.h"
 #include "members/CodeLists.h"
 #include "shell/ui/ActionGuard.h"
@@ -16,6 +16,7 @@
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
+#include "statistics/HeadcountToday.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -68,10 +69,8 @@ TfPer0010::TfPer0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     guardedAction(this, [this] {
         makeMemberNumber();
         loadLists();
-        const QString dojang = Query(mainWindow_.session(), QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
-        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(dojang);
-        const int total = Query(mainWindow_.session(), QStringLiteral("SELECT COUNT(*) FROM T_입관동기별현황")).scalar().toInt();
-        lblTotal_->setText(QStringLiteral("총 입관원 : %1").arg(total));
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(HeadcountToday::dojangName(mainWindow_.session()));
+        showTotal();
     });
     setEntering(false);
 }
@@ -231,7 +230,7 @@ void TfPer0010::birthDateLeft()
 {
     QLineEdit* resident = lines_[QStringLiteral("edtResidentNumber")];
     const QString birth = lines_[QStringLiteral("edtBirthDate")]->text();
-    if (QString(resident->text()).remove(QLatin1Char('-')).trimmed().isEmpty() && DateText::isDateText(birth))
+    if (FieldText::isBlankMasked(resident->text()) && DateText::isDateText(birth))
         resident->setText(Enrolment::residentFront(birth));
 }
 
@@ -247,7 +246,7 @@ bool TfPer0010::eventFilter(QObject* watched, QEvent* event)
         birthDateLeft();
     } else if (watched == lines_.value(QStringLiteral("edtResidentNumber")) && type == QEvent::FocusIn) {
         auto* resident = lines_[QStringLiteral("edtResidentNumber")];
-        const bool filled = !QString(resident->text()).remove(QLatin1Char('-')).trimmed().isEmpty();
+        const bool filled = !FieldText::isBlankMasked(resident->text());
         QMetaObject::invokeMethod(resident, [resident, filled] {
             if (filled)
                 resident->setSelection(7, 7);
@@ -420,8 +419,10 @@ void TfPer0010::btnOkClick()
     clearFields();
     setEntering(false);
     pageControl_->setCurrentIndex(0);
-    guardedAction(this, [this] {
-        const int total = Query(mainWindow_.session(), QStringLiteral("SELECT COUNT(*) FROM T_입관동기별현황")).scalar().toInt();
-        lblTotal_->setText(QStringLiteral("총 입관원 : %1").arg(total));
-    });
+    guardedAction(this, [this] { showTotal(); });
+}
+
+void TfPer0010::showTotal()
+{
+    lblTotal_->setText(QStringLiteral("총 입관원 : %1").arg(HeadcountToday::everJoined(mainWindow_.session())));
 }

@@ -65,6 +65,7 @@ private:
     void makeMemberNumber();
     void setEntering(bool entering);
     void clearFields();
+    void showTotal();
     Enrolment::Form form() const;
     QWidget* fieldWidget(Enrolment::Field field) const;
     Kit::CodeCombo* codeCombo(const QString& name) const;

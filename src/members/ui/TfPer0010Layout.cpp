@@ -3,7 +3,6 @@
 #include "members/ui/TfPer0010.h"
 
 #include "common/Clock.h"
-#include "datastore/Query.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -219,11 +218,8 @@ void TfPer0010::buildGrids()
     family_ = std::make_unique<CachedTable>(session, CachedTable::Statements{});
     requests_ = std::make_unique<CachedTable>(session, CachedTable::Statements{});
     guardedAction(this, [this] {
-        Query familyShape(mainWindow_.session(), QStringLiteral("SELECT 회원번호, 순번, 관계, 성명, 생일, 양력음력, 직업, 비고, 결혼기념일 "
-                                                                "FROM T_가족사항 WHERE 0 = 1"));
-        family_->load(familyShape);
-        Query requestShape(mainWindow_.session(), QStringLiteral("SELECT 회원번호, 순번, 건의일자, 건의사항 FROM T_건의사항 WHERE 0 = 1"));
-        requests_->load(requestShape);
+        Enrolment::startFamily(mainWindow_.session(), *family_);
+        Enrolment::startSuggestions(mainWindow_.session(), *requests_);
     });
     familyModel_ = new Kit::TableModel(*family_,
                                        {Column::choice(QStringLiteral("관계"), QStringLiteral("관  계"), 60, kRelations),

@@ -12,11 +12,6 @@ namespace {
 const QString kDateMask = QStringLiteral("9999-99-99; ");
 const QString kMonthMask = QStringLiteral("999999; ");
 
-bool blankMasked(const QString& text)
-{
-    return QString(text).remove(QLatin1Char('-')).trimmed().isEmpty();
-}
-
 // Wrong values show red until mended; the check itself is the screen's.
 void markValidity(QLineEdit* field, bool valid)
 {
@@ -33,7 +28,7 @@ MaskedField::MaskedField(const QString& objectName, const QString& mask, QWidget
 
 bool MaskedField::isBlank() const
 {
-    return blankMasked(text());
+    return FieldText::isBlankMasked(text());
 }
 
 void MaskedField::keyPressEvent(QKeyEvent* event)
@@ -100,11 +95,10 @@ QValidator::State WholeNumberValidator::validate(QString& input, int&) const
         return Acceptable;
     if (digits == QLatin1String("-"))
         return range_.min < 0 ? Intermediate : Invalid;
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok);
-    if (!ok || value > range_.max || (value < 0 && value < range_.min))
+    const std::optional<qint64> value = FieldText::wholeNumber(digits, FieldText::kAnyWhole);
+    if (!value || *value > range_.max || (*value < 0 && *value < range_.min))
         return Invalid;
-    return value < range_.min ? Intermediate : Acceptable;
+    return *value < range_.min ? Intermediate : Acceptable;
 }
 
 NumberField::NumberField(const QString& objectName, QWidget* parent, FieldText::WholeRange range,

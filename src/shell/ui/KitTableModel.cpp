@@ -99,8 +99,7 @@ QVariant TableModel::stored(const Column& column, const QVariant& typed) const
     const QString text = typed.toString();
     switch (column.kind) {
     case Column::Kind::Date:
-        return QString(text).remove(QLatin1Char('-')).trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                                          : QVariant(text.trimmed());
+        return FieldText::isBlankMasked(text) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text.trimmed());
     case Column::Kind::Month:
         return text.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text.trimmed());
     case Column::Kind::Number: {

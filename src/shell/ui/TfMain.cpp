@@ -3,7 +3,6 @@
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "datastore/PrintTable.h"
-#include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "fees/ClosedMonth.h"
 #include "fees/MonthClosing.h"
@@ -16,6 +15,7 @@
 #include "shell/ui/ScreenCatalogue.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/WorkArea.h"
+#include "statistics/HeadcountToday.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ TfMain::TfMain(Session& session, QWidget* parent) : QMainWindow(parent), session
     refreshLastClosedMonth();
 
     guardedAction(this, [this] {
-        const QString dojang = Query(session_, QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
+        const QString dojang = HeadcountToday::dojangName(session_);
         auto* info = new QLabel(QStringLiteral("  %1    %2").arg(dojang, Clock::todayText()), statusBar());
         info->setObjectName(QStringLiteral("lblStatus"));
         statusBar()->addWidget(info);

@@ -19,6 +19,15 @@
 
 namespace {
 const QString kPanelStyle = QStringLiteral("QLabel { border: 1px solid #5a6478; background: #eef2fa; padding: 2px 6px; }");
+
+// A page's top row starts with its year field after the field's label.
+QHBoxLayout* yearRow(Kit::NumberField* year, const QString& caption, QWidget* page)
+{
+    auto* top = new QHBoxLayout;
+    top->addWidget(ScreenKit::label(caption, year, page));
+    top->addWidget(year);
+    return top;
+}
 }
 
 void TfMem0010::buildHeader(QVBoxLayout* layout)
@@ -105,10 +114,8 @@ QWidget* TfMem0010::buildChangePage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* top = new QHBoxLayout;
     changeYear_ = yearField(QStringLiteral("edtYear2"), 1996, 3000);
-    top->addWidget(ScreenKit::label(QStringLiteral("해당 년도 :"), changeYear_, page));
-    top->addWidget(changeYear_);
+    auto* top = yearRow(changeYear_, QStringLiteral("해당 년도 :"), page);
     top->addStretch(1);
     layout->addLayout(top);
 
@@ -129,10 +136,8 @@ QWidget* TfMem0010::buildComparisonPage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* top = new QHBoxLayout;
     comparisonYear_ = yearField(QStringLiteral("edtYear3"), 1996, 3000);
-    top->addWidget(ScreenKit::label(QStringLiteral("조회 년도 :"), comparisonYear_, page));
-    top->addWidget(comparisonYear_);
+    auto* top = yearRow(comparisonYear_, QStringLiteral("조회 년도 :"), page);
     top->addStretch(1);
     auto* current = new QGroupBox(QStringLiteral("당해년도 현황"), page);
     current->setObjectName(QStringLiteral("pnlCurrentYear"));
@@ -193,10 +198,8 @@ QWidget* TfMem0010::buildReasonPage(ReasonPage& reasons, const QString& name)
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* top = new QHBoxLayout;
     reasons.year = yearField(QStringLiteral("edtYear%1").arg(name), 1900, 3000);
-    top->addWidget(ScreenKit::label(QStringLiteral("해당 년도 : "), reasons.year, page));
-    top->addWidget(reasons.year);
+    auto* top = yearRow(reasons.year, QStringLiteral("해당 년도 : "), page);
     top->addSpacing(20);
     reasons.total = new QLabel(reasons.totalCaption + QStringLiteral("0"), page);
     reasons.total->setObjectName(QStringLiteral("lblTotal%1").arg(name));

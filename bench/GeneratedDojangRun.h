@@ -1,0 +1,34 @@
+#pragma once
+#include "LargeDojang.h"
+
+#include "datastore/Session.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// Benchmarks that each open the generated dojang's data file themselves,
+// as the program does: the file is made once per run in a folder removed
+// afterwards, and generatedDataFile() names it.
+inline QString& generatedDataFile()
+{
+    static QString file;
+    return file;
+}
+
+inline int runOnGeneratedDojang(int argc, char** argv, const LargeDojang& dojang)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    generatedDataFile() = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
+    {
+        Session session(generatedDataFile(), QStringLiteral("generate"));
+        session.open();
+        dojang.fill(session);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
