@@ -75,11 +75,6 @@ int everJoined(Session& session)
     return count(session, QStringLiteral("SELECT COUNT(*) FROM T_입관동기별현황"));
 }
 
-QString dojangName(Session& session)
-{
-    return Query(session, QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
-}
-
 int training(Session& session)
 {
     return count(session, QStringLiteral("SELECT COUNT(회원번호) FROM T_회원 WHERE 퇴관일 IS NULL AND 휴관일 IS NULL"));

@@ -35,7 +35,6 @@ Blocks read(Session& session);
 Totals totals(Session& session);
 int active(Session& session);   // the header's "총 원"
 int everJoined(Session& session);   // rows of the joining log: the enrolment form's "총 입관원"
-QString dojangName(Session& session);
 // Trainees neither resting nor left: where the monthly headcount stands today.
 int training(Session& session);
 }

@@ -1,7 +1,7 @@
 #include "fees/ui/TfFee0010.h"
 
 #include "datastore/DbError.h"
-#include "datastore/Query.h"
+#include "datastore/DojangRecord.h"
 #include "fees/ClosedMonth.h"
 #include "shell/ScreenLock.h"
 #include "shell/ui/ActionGuard.h"
@@ -70,7 +70,7 @@ void TfFee0010::fillSelectors()
             s.name->setCurrentIndex(0);
         }
         lblTotal_->setText(QStringLiteral("총 원 : %1").arg(names.size()));
-        const QString dojang = Query(session, QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
+        const QString dojang = DojangRecord::name(session);
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(dojang);
     });
 }

@@ -5,6 +5,7 @@
 #include "common/FieldText.h"
 #include "common/ProgramFolder.h"
 #include "datastore/DbError.h"
+#include "datastore/DojangRecord.h"
 #include "datastore/MemberNumber.h"
 #include "fees/ClosedMonth.h"
 #include "members/CodeLists.h"
@@ -69,7 +70,7 @@ TfPer0010::TfPer0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     guardedAction(this, [this] {
         makeMemberNumber();
         loadLists();
-        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(HeadcountToday::dojangName(mainWindow_.session()));
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(mainWindow_.session()));
         showTotal();
     });
     setEntering(false);

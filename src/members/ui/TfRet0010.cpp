@@ -1,7 +1,7 @@
 #include "members/ui/TfRet0010.h"
 
 #include "common/UserError.h"
-#include "datastore/Query.h"
+#include "datastore/DojangRecord.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -53,7 +53,7 @@ void TfRet0010::fillLists()
             for (int i = 0; i < combo->count(); ++i)
                 combo->setItemText(i, QString(combo->itemText(i)).replace(QStringLiteral(")  "), separator));
         }
-        const QString dojang = Query(mainWindow_.session(), QStringLiteral("SELECT 도장명 FROM T_도장정보")).scalar().toString();
+        const QString dojang = DojangRecord::name(mainWindow_.session());
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(dojang);
         showTotal(Count::NotLeft);
     });

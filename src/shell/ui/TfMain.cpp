@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
+#include "datastore/DojangRecord.h"
 #include "datastore/PrintTable.h"
 #include "datastore/Session.h"
 #include "fees/ClosedMonth.h"
@@ -15,7 +16,6 @@
 #include "shell/ui/ScreenCatalogue.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/WorkArea.h"
-#include "statistics/HeadcountToday.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ TfMain::TfMain(Session& session, QWidget* parent) : QMainWindow(parent), session
     refreshLastClosedMonth();
 
     guardedAction(this, [this] {
-        const QString dojang = HeadcountToday::dojangName(session_);
+        const QString dojang = DojangRecord::name(session_);
         auto* info = new QLabel(QStringLiteral("  %1    %2").arg(dojang, Clock::todayText()), statusBar());
         info->setObjectName(QStringLiteral("lblStatus"));
         statusBar()->addWidget(info);

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/NumberFormat.h"
+#include "datastore/DojangRecord.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/TfMain.h"
@@ -122,7 +123,7 @@ void TfMem0010::btnQueryClick()
 void TfMem0010::readOnOpening()
 {
     Session& session = mainWindow_.session();
-    lblDojang_->setText(HeadcountToday::dojangName(session));
+    lblDojang_->setText(DojangRecord::name(session));
     active_ = HeadcountToday::active(session);
     lblTotal_->setText(QStringLiteral("총 원 : %1").arg(active_));
     const HeadcountToday::Totals totals = HeadcountToday::totals(session);
