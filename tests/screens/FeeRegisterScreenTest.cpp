@@ -117,6 +117,7 @@ TEST_F(FeeRegisterScreenTest, ProposeTickConfirmAndProposeAgain)
     EXPECT_EQ(s->mode(), Mode::Entry);
     EXPECT_EQ(column(s, TfFee0010::Name), QStringLiteral("가나다|라마바|사아자"));
     EXPECT_EQ(column(s, TfFee0010::Marker), QStringLiteral("입력|입력|입력"));
+    EXPECT_EQ(s->listModel()->item(0, TfFee0010::Amount)->text(), QStringLiteral("130,000"));   // saved as 130000 below
     for (int row : {0, 2})
         tick(s, row);
     s->listModel()->setData(s->listModel()->index(2, TfFee0010::Remark), QStringLiteral("현금"));

@@ -1,5 +1,7 @@
 #include "fees/ui/TfFee0010.h"
 
+#include "common/FieldText.h"
+#include "common/NumberFormat.h"
 #include "datastore/DbError.h"
 #include "datastore/DojangRecord.h"
 #include "fees/ClosedMonth.h"
@@ -47,13 +49,17 @@ QString markerText(FeeRegister::Marker marker)
 
 // Blank is "no amount"; anything else that is not a whole number is too,
 // and the confirmation stops on it.
+// Amounts are whole won within the payment column, shown with separators.
 std::optional<qint64> amountOf(const QString& typed)
 {
-    bool ok = false;
-    const qint64 amount = QString(typed).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
-    if (!ok || amount < 0)
-        return std::nullopt;
-    return amount;
+    return FieldText::wholeNumber(typed);
+}
+
+QStandardItem* amountCell(std::optional<qint64> amount)
+{
+    QStandardItem* item = cell(amount ? NumberFormat::format(double(*amount), QStringLiteral(",##0")) : QString());
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
 }
 
 }
@@ -200,7 +206,7 @@ void TfFee0010::show(const QList<Row>& rows)
         tick->setCheckState(row.ticked ? Qt::Checked : Qt::Unchecked);
         model_->appendRow({cell(row.memberNumber), cell(row.memberName), cell(row.division), cell(row.paymentDay),
                            cell(row.paidOn.toString(QStringLiteral("yyyy-MM-dd"))), cell(row.bank),
-                           cell(row.amount ? QString::number(*row.amount) : QString()), cell(row.feeMonth), cell(row.remark),
+                           amountCell(row.amount), cell(row.feeMonth), cell(row.remark),
                            tick, cell(markerText(row.marker))});
     }
     lblFound_->setText(QStringLiteral("검색인원 : %1").arg(rows.size()));

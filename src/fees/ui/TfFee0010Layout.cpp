@@ -178,5 +178,8 @@ void TfFee0010::buildToolbar(QVBoxLayout* layout)
     btnMakeData_->setAccessibleName(QStringLiteral("자료생성"));
     row->insertWidget(closeAt, btnMakeData_);
     row->insertWidget(closeAt, btnIssue_);
+    // Nine buttons share the 788-wide screen: narrower than the kit's usual.
+    for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
+        button->setMinimumWidth(78);
     layout->addWidget(toolbar_);
 }
