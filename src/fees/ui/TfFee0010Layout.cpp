@@ -21,16 +21,6 @@ namespace {
 const char* const kPageNames[] = {"납부등록/조회", "당월 납부 현황", "미납현황/납부 통지서",
                                   "영수증 발부",   "수련비 정산",    "연말정산/세무서"};
 
-QWidget* labelled(const QString& text, QWidget* field, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ScreenKit::label(text, field, box));
-    row->addWidget(field);
-    return box;
-}
-
 }
 
 TfFee0010::TfFee0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
@@ -131,10 +121,10 @@ QWidget* TfFee0010::buildPage(int index)
         edtYear_ = new QLineEdit(QString::number(Clock::today().year()), widget);
         edtYear_->setObjectName(QStringLiteral("edtYear"));
         edtYear_->setInputMask(QStringLiteral("9999"));
-        head->addWidget(labelled(QStringLiteral("년도"), edtYear_, widget));
+        head->addWidget(ScreenKit::labelled(QStringLiteral("년도"), edtYear_, widget));
     }
-    head->addWidget(labelled(QStringLiteral("부 명"), s.division, widget));
-    head->addWidget(labelled(QStringLiteral("이 름"), s.name, widget));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), s.division, widget));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), s.name, widget));
     head->addStretch(1);
     column->addLayout(head);
     if (index == RegisterPage)

@@ -15,6 +15,7 @@
 #include "shell/ui/KitGrid.h"
 #include "shell/ui/KitTableModel.h"
 #include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
 #include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
 #include "statistics/HeadcountToday.h"
@@ -88,8 +89,7 @@ void TfPer0010::toolbarClicked(Kit::ModeToolbar::Button button)
     case Kit::ModeToolbar::Cancel:
         return btnCancelClick();
     case Kit::ModeToolbar::Close:
-        if (QWidget* frame = parentWidget())
-            frame->close();
+        ScreenKit::closeScreen(this);
         return;
     default:
         return;

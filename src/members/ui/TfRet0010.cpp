@@ -7,6 +7,7 @@
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitGrid.h"
 #include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 
 #include <QCheckBox>
@@ -214,10 +215,7 @@ void TfRet0010::toolbarClicked(Button button)
         cancel();
         break;
     case Button::Close:
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            close();
+        ScreenKit::closeScreen(this);
         break;
     default:
         break;

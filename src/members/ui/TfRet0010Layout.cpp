@@ -52,16 +52,6 @@ private:
 const char* const kPageNames[] = {"퇴관 처리", "휴관 처리", "복관처리"};
 const char* const kSuffix[] = {"Leave", "Rest", "Return"};
 
-QWidget* labelled(const QString& text, QWidget* field, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ScreenKit::label(text, field, box));
-    row->addWidget(field);
-    return box;
-}
-
 }
 
 TfRet0010::TfRet0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
@@ -119,9 +109,9 @@ QWidget* TfRet0010::buildPage(int index)
     page.name = new QLineEdit(widget);
     page.name->setObjectName(QStringLiteral("edtName") + suffix);
     page.name->setMaxLength(10);
-    head->addWidget(labelled(QStringLiteral("현재 일자 :"), page.date, widget));
-    head->addWidget(labelled(QStringLiteral("부 명"), page.division, widget));
-    head->addWidget(labelled(QStringLiteral("이 름"), page.name, widget));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("현재 일자 :"), page.date, widget));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), page.division, widget));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), page.name, widget));
     if (index == LeavePage)
         head->addWidget(buildLeaveBox(widget));
     else if (index == RestPage)

@@ -1,5 +1,6 @@
 #include "shell/ui/ScreenKit.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,6 +34,25 @@ QLabel* label(const QString& text, QWidget* field, QWidget* parent)
     name.remove(QLatin1Char(':'));
     field->setAccessibleName(name.simplified());
     return label;
+}
+
+
+QWidget* labelled(const QString& text, QWidget* field, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label(text, field, box));
+    row->addWidget(field);
+    return box;
+}
+
+void closeScreen(QWidget* screen)
+{
+    if (QWidget* frame = screen->parentWidget())
+        frame->close();
+    else
+        screen->close();
 }
 
 }

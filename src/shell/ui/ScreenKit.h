@@ -14,4 +14,9 @@ QLabel* titlePanel(const QString& text, QWidget* parent);
 QPushButton* button(const QString& caption, const QString& objectName, QWidget* parent);
 // A label and its field on one row of a form; the field is named after the label.
 QLabel* label(const QString& text, QWidget* field, QWidget* parent);
+// The label and its field side by side in a box of their own, for a filter row.
+QWidget* labelled(const QString& text, QWidget* field, QWidget* parent);
+// "종     료": closes the screen's window in the work area (or the screen
+// itself when it stands alone, as in tests).
+void closeScreen(QWidget* screen);
 }

@@ -5,6 +5,7 @@
 #include "datastore/DojangRecord.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitFields.h"
+#include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 #include "statistics/HeadcountToday.h"
 #include "statistics/HeadcountYears.h"
@@ -99,8 +100,7 @@ void TfMem0010::toolbarClicked(Kit::ModeToolbar::Button button)
     if (button == Kit::ModeToolbar::Query)
         return btnQueryClick();
     if (button == Kit::ModeToolbar::Close)
-        if (QWidget* frame = parentWidget())
-            frame->close();
+        ScreenKit::closeScreen(this);
 }
 
 void TfMem0010::btnQueryClick()
