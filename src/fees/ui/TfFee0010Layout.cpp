@@ -48,10 +48,7 @@ TfFee0010::TfFee0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
 void TfFee0010::buildHeader(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
-    auto* dojang = new QLabel(this);
-    dojang->setObjectName(QStringLiteral("lblDojang"));
-    dojang->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
-    row->addWidget(dojang);
+    row->addWidget(ScreenKit::dojangLabel(this));
     row->addWidget(ScreenKit::titlePanel(QStringLiteral("수   련   비"), this), 1);
     auto* right = new QVBoxLayout;
     lblTotal_ = new QLabel(QStringLiteral("총 원 :"), this);

@@ -29,10 +29,7 @@ const QStringList kCalendars{QStringLiteral("양"), QStringLiteral("음")};
 void TfPer0010::buildHeader(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
-    auto* dojang = new QLabel(this);
-    dojang->setObjectName(QStringLiteral("lblDojang"));
-    dojang->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
-    row->addWidget(dojang);
+    row->addWidget(ScreenKit::dojangLabel(this));
     row->addWidget(ScreenKit::titlePanel(QStringLiteral("입   관   원   서   등   록"), this), 1);
     auto* right = new QVBoxLayout;
     lblTotal_ = new QLabel(this);

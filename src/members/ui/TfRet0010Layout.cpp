@@ -76,10 +76,7 @@ TfRet0010::TfRet0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
 void TfRet0010::buildHeader(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
-    auto* dojang = new QLabel(this);
-    dojang->setObjectName(QStringLiteral("lblDojang"));
-    dojang->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
-    row->addWidget(dojang);
+    row->addWidget(ScreenKit::dojangLabel(this));
     row->addWidget(ScreenKit::titlePanel(QStringLiteral("퇴   관   처   리"), this), 1);
     auto* right = new QVBoxLayout;
     lblTotal_ = new QLabel(this);

@@ -18,6 +18,14 @@ QLabel* titlePanel(const QString& text, QWidget* parent)
     return panel;
 }
 
+QLabel* dojangLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblDojang"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
+    return label;
+}
+
 QPushButton* button(const QString& caption, const QString& objectName, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);

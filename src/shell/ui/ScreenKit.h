@@ -11,6 +11,8 @@ class QWidget;
 // name is the text of their label.
 namespace ScreenKit {
 QLabel* titlePanel(const QString& text, QWidget* parent);
+// The dojang's name at the left of a screen's header (`lblDojang`).
+QLabel* dojangLabel(QWidget* parent);
 QPushButton* button(const QString& caption, const QString& objectName, QWidget* parent);
 // A label and its field on one row of a form; the field is named after the label.
 QLabel* label(const QString& text, QWidget* field, QWidget* parent);

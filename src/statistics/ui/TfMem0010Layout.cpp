@@ -33,9 +33,7 @@ QHBoxLayout* yearRow(Kit::NumberField* year, const QString& caption, QWidget* pa
 void TfMem0010::buildHeader(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
-    lblDojang_ = new QLabel(this);
-    lblDojang_->setObjectName(QStringLiteral("lblDojang"));
-    lblDojang_->setStyleSheet(QStringLiteral("font-weight: bold; color: #122040;"));
+    lblDojang_ = ScreenKit::dojangLabel(this);
     row->addWidget(lblDojang_);
     row->addWidget(ScreenKit::titlePanel(QStringLiteral("인   원   현   황"), this), 1);
     lblTotal_ = new QLabel(this);
