@@ -2,25 +2,16 @@
 // proposing a year's unpaid months for every member, saving 500 ticked rows
 // (each its own transaction with its cash line) and looking up a month's
 // payments by their date.
-#include "LargeDojang.h"
+#include "GeneratedDojangRun.h"
 
 #include "datastore/Session.h"
 #include "fees/FeeRegister.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kLastYear = 2026;
-
-QString& dataFile()
-{
-    static QString file;
-    return file;
-}
 
 FeeRegister::Filter period(const QDate& from, const QDate& to)
 {
@@ -35,7 +26,7 @@ const FeeRegister::Filter kYear = period(QDate(kLastYear, 1, 1), QDate(kLastYear
 
 void ProposeAYearForAllMembers(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     qsizetype rows = 0;
     for (auto _ : state)
@@ -47,7 +38,7 @@ BENCHMARK(ProposeAYearForAllMembers)->Unit(benchmark::kMillisecond);
 // Each round ticks rows still unpaid, so it repeats real work.
 void Save500TickedRows(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     for (auto _ : state) {
         state.PauseTiming();
@@ -70,7 +61,7 @@ BENCHMARK(Save500TickedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void LookUpAMonthsPayments(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     qsizetype rows = 0;
     for (auto _ : state)
@@ -83,19 +74,8 @@ BENCHMARK(LookUpAMonthsPayments)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    dataFile() = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
-    {
-        Session session(dataFile(), QStringLiteral("generate"));
-        session.open();
-        LargeDojang dojang;
-        dojang.lastYear = kLastYear;
-        dojang.records = false;   // the register reads no absences or exams
-        dojang.fill(session);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    LargeDojang dojang;
+    dojang.lastYear = kLastYear;
+    dojang.records = false;   // the register reads no absences or exams
+    return runOnGeneratedDojang(argc, argv, dojang);
 }

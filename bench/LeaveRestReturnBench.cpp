@@ -1,13 +1,10 @@
 // Leave, rest and return on a large dojang: the candidate list over all
 // divisions, confirming 200 leaves, the leavers of fifteen years and
 // returning 50 leavers, each with its log and tally writes.
-#include "LargeDojang.h"
+#include "GeneratedDojangRun.h"
 
 #include "datastore/Session.h"
 #include "members/LeaveRestReturn.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +15,6 @@ namespace {
 constexpr int kLastYear = 2026;
 const QDate kProcessing(kLastYear, 12, 31);   // no candidate joined after it
 
-QString& dataFile()
-{
-    static QString file;
-    return file;
-}
-
 Search onProcessingDay()
 {
     Search search;
@@ -33,7 +24,7 @@ Search onProcessingDay()
 
 void LeaveCandidatesOfAllDivisions(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     qsizetype rows = 0;
     for (auto _ : state)
@@ -44,7 +35,7 @@ BENCHMARK(LeaveCandidatesOfAllDivisions)->Unit(benchmark::kMillisecond);
 
 void LeaversOfFifteenYears(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     Search search = onProcessingDay();
     search.byPeriod = true;
@@ -60,7 +51,7 @@ BENCHMARK(LeaversOfFifteenYears)->Unit(benchmark::kMillisecond);
 // Each round takes members nobody has moved yet, so it repeats real work.
 void Confirm200Leaves(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,7 +66,7 @@ BENCHMARK(Confirm200Leaves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Return50Leavers(benchmark::State& state)
 {
-    Session session(dataFile(), QStringLiteral("bench"));
+    Session session(generatedDataFile(), QStringLiteral("bench"));
     session.open();
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,19 +83,8 @@ BENCHMARK(Return50Leavers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    dataFile() = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
-    {
-        Session session(dataFile(), QStringLiteral("generate"));
-        session.open();
-        LargeDojang dojang;
-        dojang.lastYear = kLastYear;
-        dojang.money = false;   // leaving and returning read no money tables
-        dojang.fill(session);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    LargeDojang dojang;
+    dojang.lastYear = kLastYear;
+    dojang.money = false;   // leaving and returning read no money tables
+    return runOnGeneratedDojang(argc, argv, dojang);
 }
