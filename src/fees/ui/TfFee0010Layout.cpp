@@ -47,18 +47,9 @@ TfFee0010::TfFee0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
 
 void TfFee0010::buildHeader(QVBoxLayout* layout)
 {
-    auto* row = new QHBoxLayout;
-    row->addWidget(ScreenKit::dojangLabel(this));
-    row->addWidget(ScreenKit::titlePanel(QStringLiteral("수   련   비"), this), 1);
-    auto* right = new QVBoxLayout;
-    lblTotal_ = new QLabel(QStringLiteral("총 원 :"), this);
-    lblTotal_->setObjectName(QStringLiteral("lblTotal"));
-    lblFound_ = new QLabel(QStringLiteral("검색인원 : "), this);
-    lblFound_->setObjectName(QStringLiteral("lblFound"));
-    right->addWidget(lblTotal_);
-    right->addWidget(lblFound_);
-    row->addLayout(right);
-    layout->addLayout(row);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("수   련   비"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
 }
 
 void TfFee0010::buildLockPanel(QVBoxLayout* layout)

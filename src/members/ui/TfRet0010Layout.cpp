@@ -75,18 +75,9 @@ TfRet0010::TfRet0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
 
 void TfRet0010::buildHeader(QVBoxLayout* layout)
 {
-    auto* row = new QHBoxLayout;
-    row->addWidget(ScreenKit::dojangLabel(this));
-    row->addWidget(ScreenKit::titlePanel(QStringLiteral("퇴   관   처   리"), this), 1);
-    auto* right = new QVBoxLayout;
-    lblTotal_ = new QLabel(this);
-    lblTotal_->setObjectName(QStringLiteral("lblTotal"));
-    lblFound_ = new QLabel(QStringLiteral("검색인원 : "), this);
-    lblFound_->setObjectName(QStringLiteral("lblFound"));
-    right->addWidget(lblTotal_);
-    right->addWidget(lblFound_);
-    row->addLayout(right);
-    layout->addLayout(row);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("퇴   관   처   리"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
 }
 
 QWidget* TfRet0010::buildPage(int index)

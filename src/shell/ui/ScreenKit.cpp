@@ -26,6 +26,22 @@ QLabel* dojangLabel(QWidget* parent)
     return label;
 }
 
+CountLabels countHeader(QVBoxLayout* layout, const QString& title, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(dojangLabel(parent));
+    row->addWidget(titlePanel(title, parent), 1);
+    auto* right = new QVBoxLayout;
+    const CountLabels counts{new QLabel(QStringLiteral("총 원 :"), parent), new QLabel(QStringLiteral("검색인원 : "), parent)};
+    counts.total->setObjectName(QStringLiteral("lblTotal"));
+    counts.found->setObjectName(QStringLiteral("lblFound"));
+    right->addWidget(counts.total);
+    right->addWidget(counts.found);
+    row->addLayout(right);
+    layout->addLayout(row);
+    return counts;
+}
+
 QPushButton* button(const QString& caption, const QString& objectName, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
