@@ -1,8 +1,10 @@
 #include "exchange/PaymentNoticeFile.h"
 
+#include "common/DateText.h"
 #include "common/NumberFormat.h"
 #include "datastore/Query.h"
 #include "exchange/NoticeFile.h"
+#include "fees/NoticeMonths.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,16 +12,7 @@
 namespace PaymentNoticeFile {
 namespace {
 
-struct Paid {
-    QString date;
-    qint64 amount = 0;
-};
-using PaidMonths = QHash<QString, Paid>;   // by "yyyymm"
-
-QString monthKey(int year, int month)
-{
-    return QStringLiteral("%1%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
-}
+using PaidMonths = QHash<QString, NoticeMonths::Payment>;   // by "yyyymm"
 
 QString won(qint64 amount)
 {
@@ -35,7 +28,8 @@ QHash<QString, PaidMonths> paymentsOf(Session& session, const QList<Row>& rows, 
         wanted.insert(row.memberNumber);
     Query query(session, QStringLiteral("SELECT 회원번호, 년월분, 납부일자, 납부액 FROM T_수련비납부 "
                                         "WHERE 년월분 BETWEEN :from AND :to"));
-    query.setText(QStringLiteral("from"), monthKey(year - 1, 1)).setText(QStringLiteral("to"), monthKey(year, 12));
+    query.setText(QStringLiteral("from"), QString::number(year - 1) + QStringLiteral("01"))
+        .setText(QStringLiteral("to"), QString::number(year) + QStringLiteral("12"));
     query.setForwardOnly(true);
     query.open();
     QHash<QString, PaidMonths> paid;
@@ -43,61 +37,9 @@ QHash<QString, PaidMonths> paymentsOf(Session& session, const QList<Row>& rows, 
         const QString number = query.text(QStringLiteral("회원번호"));
         if (wanted.contains(number))
             paid[number].insert(query.text(QStringLiteral("년월분")),
-                                {query.text(QStringLiteral("납부일자")), query.integer(QStringLiteral("납부액"))});
+                                {DateText::toDate(query.text(QStringLiteral("납부일자"))), query.integer(QStringLiteral("납부액"))});
     }
     return paid;
-}
-
-// What the notice says of one member's months.
-struct Statement {
-    QStringList lastYearMonths;          // "11월", "12월"
-    qint64 lastYearArrears = 0;
-    QString status[13];                  // months 1..12 of this year; empty when not examined
-    qint64 thisYearArrears = 0;
-    bool currentMonthUnpaid = false;
-};
-
-QString paidStatus(const Paid& paid)
-{
-    if (paid.amount == 0)
-        return QStringLiteral("면제");
-    const QDate day = QDate::fromString(paid.date.left(10), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? QStringLiteral("%1/%2").arg(day.month()).arg(day.day()) : paid.date;
-}
-
-Statement statementOf(const Row& row, const PaidMonths& paid, const QDate& current, qint64 fee)
-{
-    const int year = current.year();
-    const int month = current.month();
-    const QDate joined = QDate::fromString(row.joined.left(10), QStringLiteral("yyyy-MM-dd"));
-    const int joinedYear = joined.isValid() ? joined.year() : year - 2;
-    Statement out;
-
-    int lastYearFrom = 13;
-    if (joinedYear == year - 1)
-        lastYearFrom = joined.month();
-    else if (joinedYear < year - 1 && month <= 4)
-        lastYearFrom = month + 8;
-    for (int m = lastYearFrom; m <= 12; ++m) {
-        if (paid.contains(monthKey(year - 1, m)))
-            continue;
-        out.lastYearArrears += fee;
-        out.lastYearMonths << QString::number(m) + QStringLiteral("월");
-    }
-
-    const int thisYearFrom = joinedYear == year ? joined.month() : 1;
-    for (int m = thisYearFrom; m < month; ++m) {
-        const auto found = paid.constFind(monthKey(year, m));
-        if (found == paid.constEnd()) {
-            out.status[m] = QStringLiteral("미납");
-            out.thisYearArrears += fee;
-        } else {
-            out.status[m] = paidStatus(*found);
-        }
-    }
-    const bool joinedByNow = joinedYear < year || (joinedYear == year && joined.month() <= month);
-    out.currentMonthUnpaid = joinedByNow && !paid.contains(monthKey(year, month));
-    return out;
 }
 
 void addGreeting(NoticeRecord& record, const QString& name, const QDate& due)
@@ -114,7 +56,7 @@ void addGreeting(NoticeRecord& record, const QString& name, const QDate& due)
         .line(QString());
 }
 
-void addStatus(NoticeRecord& record, const Row& row, const Statement& statement, const QDate& current, qint64 fee)
+void addStatus(NoticeRecord& record, const Row& row, const NoticeMonths::Account& account, const QDate& current, qint64 fee)
 {
     const QString indent = QStringLiteral("&nbsp;&nbsp;*.");
     const QString payDay = row.payDay.isNull() ? QString() : row.payDay.toString();
@@ -122,14 +64,13 @@ void addStatus(NoticeRecord& record, const Row& row, const Statement& statement,
         .line(indent + QStringLiteral("입관일자 : ") + NoticeText::value(row.joined))
         .line(indent + QStringLiteral("납부일자 : ") + NoticeText::value(payDay) + QStringLiteral("일"));
     for (int m = 1; m <= 12; ++m)
-        if (!statement.status[m].isEmpty())
-            record.line(indent + QString::number(m) + QStringLiteral("월 : ") + statement.status[m]);
-    if (statement.lastYearArrears > 0)
+        if (!account.status[m - 1].isEmpty())
+            record.line(indent + QString::number(m) + QStringLiteral("월 : ") + account.status[m - 1]);
+    if (account.lastYearTotal > 0)
         record.line(indent + QString::number(current.year() - 1) + QStringLiteral("년 미납월 : ")
-                    + statement.lastYearMonths.join(QLatin1Char(',')) + QStringLiteral(" / ") + won(statement.lastYearArrears));
+                    + account.lastYearLabels() + QStringLiteral(" / ") + won(account.lastYearTotal));
     record.line(indent + QStringLiteral("당월회비: ") + QString::number(current.month()) + QStringLiteral(" 월분 / ") + won(fee));
-    const qint64 due = statement.lastYearArrears + statement.thisYearArrears + (statement.currentMonthUnpaid ? fee : 0);
-    record.line(indent + QStringLiteral("납부금액 : ") + won(due) + QStringLiteral("</font>")).line(QString());
+    record.line(indent + QStringLiteral("납부금액 : ") + won(account.due()) + QStringLiteral("</font>")).line(QString());
 }
 
 NoticeRecord record(const Row& row, const PaidMonths& paid, const Settings& settings, const NoticeDojang& dojang)
@@ -141,7 +82,8 @@ NoticeRecord record(const Row& row, const PaidMonths& paid, const Settings& sett
     LetterHead::add(out, row.email, dojang, row.name);
     out.line(QString());
     addGreeting(out, name, due);
-    addStatus(out, row, statementOf(row, paid, settings.current, fee), settings.current, fee);
+    const NoticeMonths::Account account = NoticeMonths::account(DateText::toDate(row.joined), fee, paid, settings.current);
+    addStatus(out, row, account, settings.current, fee);
     out.line(QStringLiteral("<font color=\"fuchsia\">※.위의 수련비를&nbsp;<font color=\"blue\">")
              + NoticeText::longDate(due.year(), due.month(), due.day())
              + QStringLiteral("</font>&nbsp;까지 납부하여 주시기 바랍니다.</font>"))

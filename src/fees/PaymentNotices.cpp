@@ -8,6 +8,10 @@
 #include "datastore/Session.h"
 #include "datastore/TempTable.h"
 #include "fees/DocumentCounter.h"
+#include "fees/NoticeMonths.h"
+#include "fitness/FitnessGrading.h"
+#include "fitness/FitnessItems.h"
+#include "fitness/FitnessNorms.h"
 
 #include <QVariant>
 
@@ -80,6 +84,19 @@ NoticeMonths::Account accountOf(Session& session, const UnpaidStatus::Row& membe
 {
     return NoticeMonths::account(DateText::toDate(member.joined), member.fee,
                                  payments(session, member.memberNumber, reference), reference);
+}
+
+struct Notice {
+    UnpaidStatus::Row member;
+    NoticeMonths::Account account;
+};
+
+QList<Notice> notices(Session& session, const QList<UnpaidStatus::Row>& ticked, const QDate& reference)
+{
+    QList<Notice> list;
+    for (const UnpaidStatus::Row& member : ticked)
+        list << Notice{member, accountOf(session, member, reference)};
+    return list;
 }
 
 void addMonths(PrintRow& row, const NoticeMonths::Account& account, const QDate& reference)
@@ -235,7 +252,64 @@ void addReceipt(Session& session, PrintRow& row, const Notice& notice, const Set
                                                : QString());
 }
 
-PrintRow printRow(Session& session, const Notice& notice, const Settings& settings, const Dojang& house, int index)
+// The notice's thirteen fitness items: A01…A10, the obesity index, A11, A12.
+QList<std::optional<double>> noticeOrder(const FitnessItems::Measures& measures)
+{
+    QList<std::optional<double>> values(measures.values.begin(), measures.values.begin() + 10);
+    values << measures.obesity << measures.values[10] << measures.values[11];
+    return values;
+}
+
+// The member's first and latest tests (both the same when he has one).
+QPair<FitnessItems::Measures, FitnessItems::Measures> firstAndLatest(Session& session, const QString& member)
+{
+    Query tests(session, QStringLiteral("SELECT A01, A02, A03, A04, A05, A06, A07, A08, A09, A10, A11, A12, 비만도 "
+                                        "FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자"));
+    tests.setText(QStringLiteral("회원번호"), member);
+    tests.open();
+    QList<FitnessItems::Measures> all;
+    for (bool more = tests.first(); more; more = tests.next()) {
+        FitnessItems::Measures measures;
+        for (int i = 0; i < FitnessItems::kCount; ++i)
+            measures.values[i] = FitnessItems::storedValue(tests.value(FitnessItems::code(i)));
+        measures.obesity = FitnessItems::storedValue(tests.value(QStringLiteral("비만도")));
+        all << measures;
+    }
+    if (all.isEmpty())
+        return {};
+    return {all.first(), all.last()};
+}
+
+void addMeasurements(Session& session, PrintRow& row, const UnpaidStatus::Row& member, const QStringList& headings,
+                     const QDate& reference)
+{
+    for (int i = 0; i < FitnessItems::kCount; ++i)
+        row.setText(QStringLiteral("구분%1").arg(i + 1), headings.value(i));
+    const auto [first, latest] = firstAndLatest(session, member.memberNumber);
+    const QDate born = DateText::toDate(member.birthDate);
+    const std::optional<FitnessNorms::NormRow> norm =
+        born.isValid() ? FitnessNorms::normRow(session, reference.year() - born.year(), FitnessGrading::sexCode(member.sex))
+                       : std::nullopt;
+    const FitnessItems::Measures peers =
+        born.isValid() ? FitnessNorms::peerAverage(session, member.birthDate, member.sex) : FitnessItems::Measures{};
+    const QList<std::optional<double>> a = noticeOrder(first);
+    const QList<std::optional<double>> b = noticeOrder(latest);
+    const QList<std::optional<double>> d = noticeOrder(peers);
+    const QList<std::optional<double>> e = noticeOrder(norm ? norm->measures : FitnessItems::Measures{});
+    const auto shown = [](std::optional<double> value, const char* mask) {
+        return NumberFormat::format(value.value_or(0.0), QLatin1String(mask));
+    };
+    for (int i = 0; i < a.size(); ++i) {
+        row.set(numbered(QStringLiteral("a"), i + 1), shown(a[i], "##0.0"));
+        row.set(numbered(QStringLiteral("b"), i + 1), shown(b[i], "##0.0"));
+        row.set(numbered(QStringLiteral("c"), i + 1), shown(b[i].value_or(0.0) - a[i].value_or(0.0), "#0.0"));
+        row.set(numbered(QStringLiteral("d"), i + 1), shown(d[i], "##0.0"));
+        row.set(numbered(QStringLiteral("e"), i + 1), shown(e[i], "##0.0"));
+    }
+}
+
+PrintRow printRow(Session& session, const Notice& notice, const Settings& settings, const Dojang& house,
+                  const QStringList& headings, int index)
 {
     const UnpaidStatus::Row& member = notice.member;
     const QDate due = settings.dueDate();
@@ -261,6 +335,8 @@ PrintRow printRow(Session& session, const Notice& notice, const Settings& settin
     row.setText(QStringLiteral("입관일자"), NoticeMonths::joiningDate(DateText::toDate(member.joined)));
     addReceipt(session, row, notice, settings, house);
     addConcentration(session, row, member.memberNumber);
+    if (settings.variant == Variant::Measurements)
+        addMeasurements(session, row, member, headings, settings.reference);
     return row;
 }
 
@@ -331,23 +407,16 @@ QString paymentDays(const QString& paymentDay, const QDate& reference)
     return spoken(thisMonth) + QStringLiteral(" ~ ") + spoken(thisMonth.addMonths(1));
 }
 
-QList<Notice> notices(Session& session, const QList<UnpaidStatus::Row>& ticked, const QDate& reference)
-{
-    QList<Notice> list;
-    for (const UnpaidStatus::Row& member : ticked)
-        list << Notice{member, accountOf(session, member, reference)};
-    return list;
-}
-
 void fillPrint(Session& session, const QList<UnpaidStatus::Row>& ticked, const Settings& settings)
 {
     Transaction transaction(session);
     fillTickedMembers(session, ticked);
     const Dojang house = dojang(session);
+    const QStringList headings = FitnessItems::headings(session);
     PrintTable::Writer writer(session);
     int index = 0;
     for (const Notice& notice : notices(session, ticked, settings.reference)) {
-        const PrintRow row = printRow(session, notice, settings, house, index++);
+        const PrintRow row = printRow(session, notice, settings, house, headings, index++);
         writer.add(row.columns(), row.values());
     }
     writer.addEndRow();

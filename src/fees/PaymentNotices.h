@@ -1,5 +1,4 @@
 #pragma once
-#include "fees/NoticeMonths.h"
 #include "fees/UnpaidStatus.h"
 
 #include <QDate>
@@ -38,19 +37,10 @@ struct Settings {
     QDate dueDate() const { return issueDate.addDays(daysUntilDue); }
 };
 
-// One member's notice as the file and the printout both need it.
-struct Notice {
-    UnpaidStatus::Row member;
-    NoticeMonths::Account account;
-};
-
 // Rebuilds T_Temp with the ticked numbers and Print with one row per
 // ticked member (in list order) and the end row, in one transaction:
 // a failure leaves both as they were and takes no notice number.
 void fillPrint(Session& session, const QList<UnpaidStatus::Row>& ticked, const Settings& settings);
-
-// The notices of the ticked members, for the notification file.
-QList<Notice> notices(Session& session, const QList<UnpaidStatus::Row>& ticked, const QDate& reference);
 
 // Notices share a page three by three in the "통지서" and "영수증" variants.
 int seqno(Variant variant, int memberIndex);

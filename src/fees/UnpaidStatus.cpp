@@ -59,6 +59,7 @@ Row rowOf(const Query& query)
     row.phone = query.text(QStringLiteral("전화번호"));
     row.paymentDay = query.text(QStringLiteral("납부일자"));
     row.sex = query.text(QStringLiteral("성별"));
+    row.birthDate = query.text(QStringLiteral("생년월일"));
     row.email = query.text(QStringLiteral("이메일"));
     row.mobile = query.text(QStringLiteral("핸드폰번호"));
     row.fee = query.isNull(QStringLiteral("수련비")) ? 0 : query.integer(QStringLiteral("수련비"));
@@ -86,7 +87,7 @@ Result find(Session& session, const Filter& filter)
     const QHash<QString, QSet<QString>> paid = paidMonths(session, filter);
     Query query(session);
     query.add(QStringLiteral("SELECT m.회원번호, m.회원명, m.부별코드, COALESCE(b.부명, '') AS 부명, m.전화번호, m.입관일,"));
-    query.add(QStringLiteral(" m.납부일자, m.성별, m.수련비, m.이메일, m.핸드폰번호"));
+    query.add(QStringLiteral(" m.납부일자, m.성별, m.생년월일, m.수련비, m.이메일, m.핸드폰번호"));
     query.add(QStringLiteral(" FROM T_회원 m LEFT JOIN T_부별코드 b ON b.부별코드 = m.부별코드"));
     addMemberCondition(query, filter);
     query.add(QStringLiteral(" ORDER BY m.부별코드, m.회원명"));

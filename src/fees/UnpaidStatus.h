@@ -31,6 +31,7 @@ struct Row {
     QString phone;
     QString paymentDay;
     QString sex;
+    QString birthDate;            // for the fitness comparison of the notices
     QString email;
     QString mobile;
     qint64 fee = 0;               // a member without a fee owes nothing a month
