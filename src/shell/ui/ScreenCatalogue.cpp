@@ -1,5 +1,6 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "attendance/ui/TfAtt0010.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
@@ -54,6 +55,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfDel10(mainWindow); });
 }
 
+void registerAttendance(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfAtt0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfAtt0010(mainWindow); });
+}
+
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
@@ -66,6 +73,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerShell(opener);
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
+    registerAttendance(opener, mainWindow);
     registerStatistics(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
