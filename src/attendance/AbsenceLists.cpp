@@ -79,7 +79,10 @@ QList<Absence> absences(Session& session, const QDate& from, const QDate& to, co
         Absence row;
         row.number = query.text(QStringLiteral("회원번호"));
         row.name = query.text(QStringLiteral("회원명"));
-        row.joinDate = DateText::display(query.value(QStringLiteral("입관일")));
+        // A member absent on several days has his joining date read once.
+        const auto known = joined.constFind(row.number);
+        const QDate joinDate = known != joined.cend() ? *known : DateText::toDate(query.text(QStringLiteral("입관일")));
+        row.joinDate = DateText::fromDate(joinDate == DateText::zeroDate() ? QDate() : joinDate);
         row.division = query.text(QStringLiteral("부명"));
         row.phone = query.text(QStringLiteral("전화번호"));
         row.day = query.text(QStringLiteral("결석일자"));
@@ -87,7 +90,7 @@ QList<Absence> absences(Session& session, const QDate& from, const QDate& to, co
         row.remark = query.text(QStringLiteral("비고")).trimmed();
         row.email = query.text(QStringLiteral("이메일"));
         row.mobile = query.text(QStringLiteral("핸드폰번호"));
-        joined.insert(row.number, DateText::toDate(row.joinDate));
+        joined.insert(row.number, joinDate);
         rows << row;
     }
     const QHash<QString, QString> unpaid = unpaidBefore(session, from, joined);
@@ -118,7 +121,7 @@ QList<Status> status(Session& session, const StatusSearch& search, const Absence
             row.number = number;
             row.name = query.text(QStringLiteral("회원명"));
             row.division = query.text(QStringLiteral("부명"));
-            row.joinDate = DateText::display(query.value(QStringLiteral("입관일")));
+            row.joinDate = query.text(QStringLiteral("입관일"));   // shown as a date once listed
             row.phone = query.text(QStringLiteral("전화번호"));
             members << row;
             counts << 0;
@@ -134,8 +137,10 @@ QList<Status> status(Session& session, const StatusSearch& search, const Absence
         const bool listed = search.days ? counts[i] == *search.days : counts[i] > 0;
         if (!listed)
             continue;
-        rows << members[i];
-        joined.insert(members[i].number, DateText::toDate(members[i].joinDate));
+        Status& row = members[i];
+        joined.insert(row.number, DateText::toDate(row.joinDate));
+        row.joinDate = DateText::display(row.joinDate);
+        rows << row;
     }
     const QHash<QString, QString> unpaid = unpaidBefore(session, search.reference, joined);
     for (Status& row : rows)
