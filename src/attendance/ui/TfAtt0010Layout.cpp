@@ -85,6 +85,7 @@ QWidget* TfAtt0010::buildPage(int index)
                       column, widget);
         break;
     case StatusPage:
+        column->addWidget(buildStatusChoice(widget));
         statusModel_ = new QStandardItemModel(widget);
         buildListGrid(index,
                       {QStringLiteral("회원번호"), QStringLiteral("회원명"), QStringLiteral("부  명"), QStringLiteral("입관 일자"),
@@ -133,11 +134,12 @@ QWidget* TfAtt0010::buildFilterRow(int index, QWidget* parent)
     f.name = new QLineEdit(box);
     f.name->setObjectName(QStringLiteral("edtName") + suffix);
     f.name->setMaxLength(10);
-    f.name->setMaximumWidth(80);
+    f.name->setMaximumWidth(70);
     row->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), f.name, box));
-    if (index == StatusPage)
-        row->addWidget(buildStatusChoice(box));
     row->addStretch(1);
+    const int dateWidth = f.from->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12;
+    for (Kit::DateField* field : box->findChildren<Kit::DateField*>())
+        field->setMinimumWidth(dateWidth);
     return box;
 }
 
@@ -155,7 +157,7 @@ void TfAtt0010::buildEntryGrid(QVBoxLayout* column, QWidget* page)
     Kit::Column day = Kit::Column::date(QStringLiteral("결석일자"), QStringLiteral("결석 일자"), 80);
     day.readOnly = true;
     entryModel_ = new Kit::TableModel(entry_.table(),
-                                      {shown(QStringLiteral("회원번호"), QStringLiteral("회원번호"), 70),
+                                      {shown(QStringLiteral("회원번호"), QStringLiteral("회원번호"), 78),
                                        shown(QStringLiteral("회원명"), QStringLiteral("회원명"), 60),
                                        shown(QStringLiteral("부명"), QStringLiteral("부  명"), 90),
                                        shown(QStringLiteral("학년"), QStringLiteral("학년"), 50),
@@ -206,7 +208,9 @@ QWidget* TfAtt0010::buildStatusChoice(QWidget* parent)
     connect(days_, &QLineEdit::textChanged, this, [this] { keepDaysFilled(); });
     row->addWidget(byDays_);
     row->addWidget(days_);
+    row->addSpacing(12);
     row->addWidget(everyone_);
+    row->addStretch(1);
     return box;
 }
 
