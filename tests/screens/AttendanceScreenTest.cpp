@@ -1,9 +1,11 @@
 #include "attendance/ui/TfAtt0010.h"
+#include "exchange/NoticeFile.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitGrid.h"
 #include "shell/ui/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +173,58 @@ TEST_F(AttendanceScreenTest, ListRowsOpenTheCardAndCandidatesGoToTheAwardScreen)
     EXPECT_EQ(award.value(QStringLiteral("비고")).toString(), QStringLiteral("3월 개근"));
     EXPECT_EQ(award.value(QStringLiteral("현재일자")).toDate(), QDate(2009, 3, 10));
     EXPECT_EQ(award.value(QStringLiteral("fdate")).toDate(), QDate(2009, 3, 1));
+}
+
+// The file as the notice service expects it, written out by hand in CP949
+// bytes: the member absent three times once, with the remark after its
+// absence, the one absent once with the first line only; the member
+// without an e-mail address not at all.
+const char* const kNoticeFile =
+    "b0e1bcaec5ebbab8a1d90d0a726140782e6b72a1d92d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d"
+    "2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d20a1d92a2ebcf6b7c3bbfd203a20b6f3b8b6b9d9a1d92a2eb0e1bcae"
+    "c0cf203a20323030392d30332d3032202f20c1fabab4a1d9266e6273703b266e6273703b266e6273703b266e6273703b"
+    "266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b"
+    "3a266e6273703b323030392d30332d30352fbacebbf3202f20baceb8f0a1d9266e6273703b266e6273703b266e627370"
+    "3b266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b266e6273703b266e627370"
+    "3b266e6273703b3a266e6273703b323030392d30332d30392fb9abb4dcb0e1bcaea1d92d2d2d2d2d2d2d2d2d2d2d2d2d"
+    "2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d20a1d92a2ec0a7bfcd20b0b0c0cc"
+    "20b0e1bcaec0cc20c0d6befabdc0b4cfb4d92e20c2fcb0edc7cfbdc3b1e220b9d9b6f8b4cfb4d92ea1d92d2d2d2d2d2d"
+    "2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d20a1d93031302d"
+    "323232322d333333330d0a676140782e6b72a1d92d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d"
+    "2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d20a1d92a2ebcf6b7c3bbfd203a20b0a1b3aab4d9a1d92a2eb0e1bcaec0"
+    "cf203a20323030392d30332d3033202f20c1fabab4a1d92d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d"
+    "2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d20a1d92a2ec0a7bfcd20b0b0c0cc20b0e1bcaec0cc20c0d6befa"
+    "bdc0b4cfb4d92e20c2fcb0edc7cfbdc3b1e220b9d9b6f8b4cfb4d92ea1d92d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d"
+    "2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d2d20a1d93031302d313131312d323232320d0a";
+
+TEST_F(AttendanceScreenTest, TheEmailButtonWritesTheAbsenceNoticeOfTheListedMembers)
+{
+    for (const char* row : {"('200901001', '2009-03-03', '01', NULL)", "('200901002', '2009-03-09', '07', '')",
+                            "('200901002', '2009-03-02', '01', NULL)", "('200901002', '2009-03-05', '02', '부모')",
+                            "('200903001', '2009-03-12', '01', NULL)"})
+        data.exec(QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드, 비고) VALUES ") + QString::fromUtf8(row));
+    TfAtt0010* screen = openPage(TfAtt0010::DailyPage);
+    const QString path = NoticeFile::path(NoticeKind::Absence);
+
+    click(screen, "btnEmail");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("자료를 조회하세요.")});
+    screen->findChild<Kit::DateField*>(QStringLiteral("dtpFrom2"))->setDate(QDate(2009, 3, 1));
+    screen->findChild<Kit::DateField*>(QStringLiteral("dtpTo2"))->setDate(QDate(2009, 3, 31));
+    click(screen, "btnQuery");
+    ASSERT_EQ(list(screen, "lvList2")->rowCount(), 5);
+    click(screen, "btnEmail");
+    EXPECT_EQ(shown.last().caption, QStringLiteral("Caption"));
+    EXPECT_EQ(shown.last().text, QStringLiteral("E-mail이 모두 존재하지 않습니다."));
+    EXPECT_FALSE(QFile::exists(path));
+
+    data.exec(QStringLiteral("UPDATE T_회원 SET 이메일 = 'ga@x.kr', 핸드폰번호 = '010-1111-2222' WHERE 회원번호 = '200901001'"));
+    data.exec(QStringLiteral("UPDATE T_회원 SET 이메일 = 'ra@x.kr', 핸드폰번호 = '010-2222-3333' WHERE 회원번호 = '200901002'"));
+    click(screen, "btnEmail");
+    EXPECT_EQ(shown.last().caption, QStringLiteral("출석 관리"));
+    EXPECT_TRUE(shown.last().text.endsWith(QStringLiteral("결석통보.txt 파일이 생성되었습니다.")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toHex(), QByteArray(kNoticeFile));
 }
 
 }

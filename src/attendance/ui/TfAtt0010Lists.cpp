@@ -1,7 +1,10 @@
 #include "attendance/ui/TfAtt0010.h"
 
+#include "exchange/AbsenceNoticeFile.h"
+#include "exchange/NoticeFile.h"
 #include "reports/ui/ReportPrinter.h"
 #include "shell/CommandMap.h"
+#include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitGrid.h"
@@ -134,10 +137,22 @@ void TfAtt0010::keepDaysFilled()
     days_->selectAll();
 }
 
+// "E-mail통보": the absences of the listed members with an e-mail address,
+// each member once, in list order.
 void TfAtt0010::writeNotice()
 {
     if (daily_.isEmpty()) {
-        Messages::show(this, QMessageBox::Information, windowTitle(), QStringLiteral("자료를 조회하세요."), QMessageBox::Yes);
+        Messages::show(this, QMessageBox::Information, windowTitle(), NoticeMessages::kListFirst, QMessageBox::Yes);
         return;
     }
+    QStringList listed;
+    for (const Absence& a : daily_)
+        listed << a.number;
+    guardedAction(this, [&] {
+        const std::optional<QString> path = AbsenceNoticeFile::write(mainWindow_.session(), listed, dailyFrom_, dailyTo_);
+        if (path)
+            Messages::information(this, NoticeMessages::created(*path), windowTitle());
+        else
+            Messages::information(this, NoticeMessages::kNobodyHasEmail, QStringLiteral("Caption"));
+    });
 }
