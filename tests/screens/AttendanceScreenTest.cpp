@@ -89,6 +89,16 @@ TEST_F(AttendanceScreenTest, MenuEntriesChooseTheirPageAndTheToolbarFollowsIt)
     }
     auto* screen = qobject_cast<TfAtt0010*>(main->opener().instance(QStringLiteral("TfAtt0010")));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 3"));
+
+    // The registration launcher's "결석자입력" goes to the entry page.
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_TfSM_input")), Qt::LeftButton);
+    QWidget* launcher = main->opener().instance(QStringLiteral("TfSM_input"));
+    ASSERT_NE(launcher, nullptr);
+    for (QPushButton* cell : launcher->findChildren<QPushButton*>())
+        if (cell->text() == QStringLiteral("결석자입력"))
+            QTest::mouseClick(cell, Qt::LeftButton);
+    EXPECT_EQ(screen->currentPage(), TfAtt0010::EntryPage);
+    EXPECT_TRUE(enabled(screen, "btnNew"));
 }
 
 TEST_F(AttendanceScreenTest, ADayEnteredAndConfirmedIsSeenAmongTheDailyAbsences)
