@@ -1,5 +1,6 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "attendance/ui/TfAtt0010.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "exchange/ui/TfUploadCreate.h"
@@ -61,6 +62,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfUploadCreate9(mainWindow); });
 }
 
+void registerAttendance(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfAtt0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfAtt0010(mainWindow); });
+}
+
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
@@ -73,6 +80,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerShell(opener);
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
+    registerAttendance(opener, mainWindow);
     registerStatistics(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
