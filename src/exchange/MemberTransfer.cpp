@@ -10,6 +10,7 @@
 #include "fees/HeadcountTally.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace MemberTransfer {
 namespace {
@@ -131,6 +132,23 @@ QString incomingPath(const QString& fileName)
     return ProgramFolder::file(QStringLiteral("입관자료/") + fileName);
 }
 
+std::optional<TransferFormat::Contents> readIncoming(const QString& fileName)
+{
+    QFile file(incomingPath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserError(QStringLiteral("입관자료 파일을 읽지 못했습니다.\r파일: %1\r자세한 내용: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty())
+        return std::nullopt;
+    return TransferFormat::decode(bytes);
+}
+
+bool removeIncoming(const QString& fileName)
+{
+    return QFile::remove(incomingPath(fileName));
+}
+
 Enrolled enrol(Session& session, const TransferFormat::Contents& contents, const QDate& today)
 {
     const QList<Section>& sections = TransferFormat::sections();
@@ -141,7 +159,7 @@ Enrolled enrol(Session& session, const TransferFormat::Contents& contents, const
     Transaction transaction(session);
     const QString number = MemberNumber::next(session, today);
     Query insertMember(session, insertStatement(memberSection(), {QStringLiteral("입관일"), QStringLiteral("지역코드")}));
-    bindRow(insertMember, memberSection(), {DateText::fromDate(today), 0}, member);
+    bindRow(insertMember, memberSection(), {number, DateText::fromDate(today), 0}, member);
     insertMember.exec();
     for (qsizetype i = 1; i < sections.size(); ++i) {
         if (contents.at(i).isEmpty())

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Session;
 
 // Moving a trainee between dojangs: the leaving side writes his member
@@ -35,6 +37,13 @@ QString write(Session& session, const Leaver& leaver);
 // The files waiting in 입관자료/ ("*.txt", any case), by name.
 QStringList incomingFiles();
 QString incomingPath(const QString& fileName);
+// Reads and checks a waiting file whole: nothing when it holds nothing but
+// blanks; a faulty file throws TransferFormat::Refused, an unreadable one
+// UserError.
+std::optional<TransferFormat::Contents> readIncoming(const QString& fileName);
+// After the enrolment is saved: the file goes, so it is not enrolled twice.
+// False when it could not be deleted.
+bool removeIncoming(const QString& fileName);
 
 struct Enrolled {
     QString memberNumber;

@@ -1,6 +1,9 @@
 #include "shell/ui/ScreenCatalogue.h"
 
 #include "exchange/ui/DataActions.h"
+#include "exchange/ui/TfAssSend.h"
+#include "exchange/ui/TfDataReceive.h"
+#include "exchange/ui/TfDataSend.h"
 #include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
@@ -52,6 +55,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
     opener.registerAction(QStringLiteral("Restore"), [&mainWindow] { DataActions::restore(mainWindow); });
     opener.registerScreen(QStringLiteral("TfDel10"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfDel10(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfAssSend"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfAssSend(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDataSend"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDataSend(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDataReceive"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDataReceive(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
