@@ -66,6 +66,7 @@ QByteArrayList yearLines(Session& session)
 QByteArrayList reasonLines(Session& session, const QString& sql)
 {
     Query query(session, sql);
+    query.setForwardOnly(true);   // the logs grow with every event of the dojang's years
     query.open();
     QByteArrayList lines;
     for (bool more = query.first(); more; more = query.next()) {

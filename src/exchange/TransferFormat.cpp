@@ -327,6 +327,14 @@ const QList<Section>& sections()
 
 QByteArray fixedText(const QString& text, int width)
 {
+    // Most fields are numbers, codes and dates in plain ASCII: one byte a character.
+    bool plain = true;
+    for (const QChar c : text)
+        plain = plain && c.unicode() >= 0x20 && c.unicode() < 0x7F;
+    if (plain) {
+        const QByteArray bytes = text.left(width).toLatin1();
+        return bytes + QByteArray(width - bytes.size(), ' ');
+    }
     return Cp949::padBytes(withoutControls(text), width);
 }
 
