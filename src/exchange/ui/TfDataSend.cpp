@@ -45,9 +45,9 @@ TfDataSend::TfDataSend(TfMain& mainWindow, QWidget* parent)
                                   QStringLiteral("    부"), QStringLiteral("주민등록번호")},
                                  this);
     lvList->setColumnHidden(kResidentColumn, true);
-    lvList->setColumnWidth(0, 90);
-    lvList->setColumnWidth(1, 70);
-    lvList->setColumnWidth(2, 80);
+    lvList->setColumnWidth(0, 104);
+    lvList->setColumnWidth(1, 62);
+    lvList->setColumnWidth(2, 78);
     layout->addWidget(lvList, 1);
 
     auto* buttons = new QHBoxLayout;
