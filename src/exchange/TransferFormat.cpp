@@ -225,7 +225,7 @@ private:
             QStringList identity;
             for (const QString& column : section.identity)
                 identity << records.last().value(column).toString();
-            if (!identity.isEmpty() && Q_UNLIKELY(seen.contains(identity)))
+            if (!identity.isEmpty() && seen.contains(identity))
                 refuse(next_, section.table, QStringLiteral("같은 자료(%1)가 두 번 있습니다.").arg(identity.join(QLatin1Char('/'))));
             seen.insert(identity);
         }
