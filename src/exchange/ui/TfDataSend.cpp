@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/UserError.h"
+#include "exchange/NoticeFile.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitLists.h"
@@ -75,8 +76,7 @@ void TfDataSend::lookUpClicked()
     if (!read)
         return;
     if (found_.isEmpty()) {
-        Messages::show(this, QMessageBox::Critical, QStringLiteral("온라인 통보자료"),
-                       QStringLiteral("조건에 맞는 자료가 없습니다."));
+        Messages::show(this, QMessageBox::Critical, NoticeMessages::kLookupCaption, NoticeMessages::kNothingMatches);
         return;
     }
     for (const MemberTransfer::Leaver& leaver : found_)

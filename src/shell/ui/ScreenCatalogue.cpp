@@ -5,6 +5,7 @@
 #include "exchange/ui/TfDataReceive.h"
 #include "exchange/ui/TfDataSend.h"
 #include "exchange/ui/TfDel10.h"
+#include "exchange/ui/TfUploadCreate.h"
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfFee0010.h"
@@ -61,6 +62,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfDataSend(mainWindow); });
     opener.registerScreen(QStringLiteral("TfDataReceive"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfDataReceive(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate1"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate1(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate2"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate2(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate9"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate9(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
