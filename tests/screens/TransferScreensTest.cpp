@@ -115,6 +115,16 @@ TEST_F(TransferScreensTest, LeaversAreLookedUpUntickedWithTheirMessages)
     EXPECT_TRUE(list->isColumnHidden(4));
     click(screen, "btnCreate");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("퇴관 대상자를 선택하세요.")});
+
+    shown.clear();
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    click(screen, "btnCreate");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("퇴관자료 생성이 완료되었습니다.")});
+    const QString written = ProgramFolder::file(QStringLiteral("퇴관자료/0101013000000김떠남.txt"));
+    ASSERT_TRUE(QFile::exists(written));
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(TransferFormat::decode(file.readAll()).first().first().value("회원명"), QStringLiteral("김떠남"));
 }
 
 TransferFormat::Contents arriving()
