@@ -101,7 +101,7 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
 }
 
 // The records a trainee gathers besides absences and exams: a request when
-// he joins, a merit and a behaviour note every half year, a concentration
+// he joins, a merit, a behaviour note and a fitness test every half year, a concentration
 // test, an award and an event every year, and a badge for each of his first
 // years.
 struct RecordStatements {
@@ -113,10 +113,12 @@ struct RecordStatements {
                                                 "VALUES (:n, :d, :a, :b, :c)")),
           award(session, QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고) VALUES (:n, :d, :c, :s, :t)")),
           event(session, QStringLiteral("INSERT INTO T_행사참가 (회원번호, 순번, 참가일자, 행사코드, 비고) VALUES (:n, :s, :d, :c, :t)")),
-          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)"))
+          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)")),
+          fitness(session, QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, A01, A02, A03, A04, A05, A06, 비만도) "
+                                          "VALUES (:n, :d, :a01, :a02, :a03, :a04, :a05, :a06, :f)"))
     {
     }
-    Query request, merit, note, concentration, award, event, badge;
+    Query request, merit, note, concentration, award, event, badge, fitness;
 };
 
 QString code(int value)
@@ -135,6 +137,12 @@ void insertOtherRecords(RecordStatements& q, Dice& dice, const QString& number, 
             .setText(QStringLiteral("c"), code(dice.between(1, 5))).setText(QStringLiteral("t"), QStringLiteral("수련 태도")).exec();
         q.note.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), serial).setDate(QStringLiteral("d"), day)
             .setText(QStringLiteral("t"), QStringLiteral("친구들과 사이좋게 지냄, 인사를 잘함")).exec();
+        q.fitness.setText(QStringLiteral("n"), number).setDate(QStringLiteral("d"), day)
+            .setDouble(QStringLiteral("a01"), 110 + dice.between(0, 700) / 10.0)
+            .setDouble(QStringLiteral("a02"), 18 + dice.between(0, 500) / 10.0);
+        for (int item = 3; item <= 6; ++item)
+            q.fitness.setDouble(QStringLiteral("a0%1").arg(item), dice.between(10, 900) / 10.0);
+        q.fitness.setDouble(QStringLiteral("f"), dice.between(-200, 400) / 10.0).exec();
     }
     int year = 0;
     for (QDate day = joined.addMonths(12); day <= end; day = day.addMonths(12)) {
