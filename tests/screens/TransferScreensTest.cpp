@@ -135,6 +135,14 @@ TransferFormat::Contents arriving()
     return contents;
 }
 
+TEST_F(TransferScreensTest, NoWaitingFileIsSaid)
+{
+    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TfDataReceive"));
+    ASSERT_NE(screen, nullptr);
+    click(screen, "btnRegister");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("입관 자료가 존재하지 않습니다.")});
+}
+
 TEST_F(TransferScreensTest, ArrivingTraineeIsEnrolledAndHisFileRemoved)
 {
     put(QStringLiteral("b.TXT"), TransferFormat::encode(arriving()));
