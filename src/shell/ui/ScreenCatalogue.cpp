@@ -2,6 +2,9 @@
 
 #include "attendance/ui/TfAtt0010.h"
 #include "exchange/ui/DataActions.h"
+#include "exchange/ui/TfAssSend.h"
+#include "exchange/ui/TfDataReceive.h"
+#include "exchange/ui/TfDataSend.h"
 #include "exchange/ui/TfDel10.h"
 #include "exchange/ui/TfUploadCreate.h"
 #include "fees/ui/TfEndCancel.h"
@@ -54,6 +57,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
     opener.registerAction(QStringLiteral("Restore"), [&mainWindow] { DataActions::restore(mainWindow); });
     opener.registerScreen(QStringLiteral("TfDel10"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfDel10(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfAssSend"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfAssSend(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDataSend"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDataSend(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDataReceive"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDataReceive(mainWindow); });
     opener.registerScreen(QStringLiteral("TfUploadCreate1"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfUploadCreate1(mainWindow); });
     opener.registerScreen(QStringLiteral("TfUploadCreate2"), ScreenOpener::Style::Work,
