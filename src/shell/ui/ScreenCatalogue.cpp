@@ -1,5 +1,10 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "documents/ui/TfPri0010.h"
+#include "documents/ui/TfPri0040.h"
+#include "documents/ui/TfPri8010.h"
+#include "documents/ui/TfPri8020.h"
+#include "documents/ui/TfPri8030.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
@@ -54,6 +59,20 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfDel10(mainWindow); });
 }
 
+void registerDocuments(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfPri0010"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri0040"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0040(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8020"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8020(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8030"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8030(mainWindow); });
+}
+
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
@@ -67,6 +86,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
     registerStatistics(opener, mainWindow);
+    registerDocuments(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
