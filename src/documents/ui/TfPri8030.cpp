@@ -65,7 +65,11 @@ void TfPri8030::build(const QStringList& gradeItems)
     filters->addWidget(ScreenKit::labelled(QStringLiteral("급   품"), cboGradeFrom_, this));
     filters->addWidget(new QLabel(QStringLiteral("~"), this));
     filters->addWidget(cboGradeTo_);
+    filters->addStretch(1);
     cboGradeTo_->setAccessibleName(QStringLiteral("급품 끝"));
+    for (QComboBox* combo : {static_cast<QComboBox*>(cboDivision_), static_cast<QComboBox*>(cboGradeFrom_),
+                             static_cast<QComboBox*>(cboGradeTo_)})
+        combo->setMinimumWidth(130);
     layout->addLayout(filters);
     auto* eventRow = new QHBoxLayout;
     eventRow->addWidget(ScreenKit::labelled(QStringLiteral("행 사 명"), edtEvent_, this));

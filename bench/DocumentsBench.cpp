@@ -1,0 +1,86 @@
+// Printouts of the documents screens on the generated 5,000-member dojang:
+// filling Print for the whole trainee register and for every membership
+// card, and laying every card out and writing it to PDF.
+#include "LargeDojang.h"
+
+#include "common/ProgramFolder.h"
+#include "datastore/Session.h"
+#include "documents/MembershipCards.h"
+#include "documents/TraineeRegister.h"
+#include "reports/ReportData.h"
+#include "reports/ReportLayout.h"
+#include "reports/ReportPainter.h"
+#include "reports/ReportTemplate.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString& dataFile()
+{
+    static QString file;
+    return file;
+}
+
+void RegisterPrintRows(benchmark::State& state)
+{
+    Session session(dataFile(), QStringLiteral("bench"));
+    session.open();
+    for (auto _ : state) {
+        const auto all = TraineeRegister::trainees(session, {}, {}, {});
+        TraineeRegister::fill(session, all, QString(), QStringLiteral("정기 승급심사"));
+        state.counters["trainees"] = double(all.size());
+    }
+}
+BENCHMARK(RegisterPrintRows)->Unit(benchmark::kMillisecond);
+
+void CardPrintRows(benchmark::State& state)
+{
+    Session session(dataFile(), QStringLiteral("bench"));
+    session.open();
+    for (auto _ : state)
+        state.counters["cards"] = MembershipCards::fillSheets(session, QString());
+}
+BENCHMARK(CardPrintRows)->Unit(benchmark::kMillisecond);
+
+void CardsToPdf(benchmark::State& state)
+{
+    Session session(dataFile(), QStringLiteral("bench"));
+    session.open();
+    MembershipCards::fillSheets(session, QString());
+    const ReportTemplate layout = ReportTemplate::load(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/관원증1.rpt"));
+    QTemporaryDir out;
+    for (auto _ : state) {
+        const ReportRows rows = ReportData::fetch(session, layout);
+        const ReportDocument document = ReportLayout::lay(layout, rows.rows, rows.extra);
+        ReportPainter::writePdf(document, out.filePath(QStringLiteral("cards.pdf")));
+        state.counters["pages"] = double(document.pages.size());
+    }
+}
+BENCHMARK(CardsToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    ProgramFolder::setPath(dir.path());
+    ProgramFolder::ensureFolders();
+    dataFile() = ProgramFolder::dataFile();
+    {
+        Session session(dataFile(), QStringLiteral("generate"));
+        session.open();
+        LargeDojang dojang;
+        dojang.money = false;
+        dojang.fill(session);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
