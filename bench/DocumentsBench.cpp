@@ -1,12 +1,14 @@
-// Printouts of the documents screens on the generated 5,000-member dojang:
-// filling Print for the whole trainee register and for every membership
-// card, and laying every card out and writing it to PDF.
+// Printouts of the documents and exam screens on the generated 5,000-member
+// dojang: filling Print for the whole trainee register and for every
+// membership card, laying every card out and writing it to PDF, and
+// numbering 300 grade certificates.
 #include "LargeDojang.h"
 
 #include "common/ProgramFolder.h"
 #include "datastore/Session.h"
 #include "documents/MembershipCards.h"
 #include "documents/TraineeRegister.h"
+#include "exams/GradeCertificates.h"
 #include "reports/ReportData.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportPainter.h"
@@ -61,6 +63,18 @@ void CardsToPdf(benchmark::State& state)
     }
 }
 BENCHMARK(CardsToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void GradeCertificatesIssued(benchmark::State& state)
+{
+    Session session(dataFile(), QStringLiteral("bench"));
+    session.open();
+    QList<GradeCertificates::Ticked> ticked;
+    for (const auto& trainee : GradeCertificates::trainees(session, {}, QString()).mid(0, 300))
+        ticked.append({trainee.name, trainee.grade, trainee.birthDate});
+    for (auto _ : state)
+        state.counters["certificates"] = double(GradeCertificates::issue(session, ticked, QStringLiteral("12"), QDate(2026, 3, 5)).size());
+}
+BENCHMARK(GradeCertificatesIssued)->Unit(benchmark::kMillisecond);
 
 }
 

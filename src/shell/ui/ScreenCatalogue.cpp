@@ -5,6 +5,7 @@
 #include "documents/ui/TfPri8010.h"
 #include "documents/ui/TfPri8020.h"
 #include "documents/ui/TfPri8030.h"
+#include "exams/ui/TfPri0070.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "exchange/ui/TfUploadCreate.h"
@@ -80,6 +81,12 @@ void registerDocuments(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfPri8030(mainWindow); });
 }
 
+void registerExams(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfPri0070"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri0070(mainWindow); });
+}
+
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
@@ -94,6 +101,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerMembers(opener, mainWindow);
     registerStatistics(opener, mainWindow);
     registerDocuments(opener, mainWindow);
+    registerExams(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
