@@ -1,0 +1,185 @@
+#include "exams/KukkiwonExams.h"
+
+#include "common/SqlCondition.h"
+#include "datastore/Query.h"
+#include "datastore/Session.h"
+
+namespace KukkiwonExams {
+namespace {
+const QString kKukkiwon = QStringLiteral("국기원");
+
+Entry entryOf(const Query& query)
+{
+    Entry e;
+    e.memberNumber = query.text(QStringLiteral("회원번호"));
+    e.name = query.text(QStringLiteral("회원명"));
+    e.birthDate = query.text(QStringLiteral("생년월일"));
+    e.divisionCode = query.text(QStringLiteral("부별코드"));
+    e.divisionName = query.text(QStringLiteral("부명"));
+    return e;
+}
+
+bool hasGradeRow(Session& session, const Entry& e)
+{
+    Query find(session, QStringLiteral("SELECT COUNT(*) FROM T_국기원승품 WHERE 회원번호 = :회원번호 AND 급품코드 = :급품코드"));
+    find.setText(QStringLiteral("회원번호"), e.memberNumber).setText(QStringLiteral("급품코드"), e.gradeCode);
+    return find.scalar().toInt() > 0;
+}
+
+void writeGradeRow(Session& session, const Entry& e)
+{
+    Query write(session);
+    if (hasGradeRow(session, e)) {
+        write.add(QStringLiteral("Update T_국기원승품 Set 심사명=:심사명, 심사일자=:심사일자, 응심번호=:응심번호, 단증번호=:단증번호"))
+            .add(QStringLiteral("Where 회원번호=:회원번호 and 급품코드=:급품코드 "));
+    } else {
+        write.add(QStringLiteral("INSERT INTO T_국기원승품 "))
+            .add(QStringLiteral("   (회원번호,급품코드,부별코드,회원명,심사명,심사일자,응심번호,단증번호,생년월일)"))
+            .add(QStringLiteral("VALUES (:회원번호, :급품코드, :부별코드, :회원명, :심사명, :심사일자, :응심번호, :단증번호, :생년월일)"));
+        write.setText(QStringLiteral("부별코드"), e.divisionCode)
+            .setText(QStringLiteral("회원명"), e.name)
+            .setValue(QStringLiteral("생년월일"), e.birthDate.isEmpty() ? QVariant() : QVariant(e.birthDate));
+    }
+    write.setText(QStringLiteral("회원번호"), e.memberNumber)
+        .setText(QStringLiteral("급품코드"), e.gradeCode)
+        .setInt(QStringLiteral("심사명"), e.examNumber)
+        .setText(QStringLiteral("심사일자"), e.examDate)
+        .setText(QStringLiteral("응심번호"), e.examineeNumber)
+        .setText(QStringLiteral("단증번호"), e.certificateNumber);
+    write.exec();
+}
+
+// What kind of history row the member has on a day: "" for none.
+QString historyKind(Session& session, const QString& memberNumber, const QString& day)
+{
+    Query find(session, QStringLiteral("SELECT COALESCE(심사구분, '') || '|' FROM T_심사 WHERE 회원번호 = :회원번호 AND 승급일자 = :day"));
+    find.setText(QStringLiteral("회원번호"), memberNumber).setText(QStringLiteral("day"), day);
+    const QVariant kind = find.scalar();
+    return kind.isValid() ? kind.toString() : QString();
+}
+
+void writeHistoryRow(Session& session, const Entry& e)
+{
+    if (e.certificateNumber.trimmed().isEmpty())
+        return;
+    const QString atNewDate = historyKind(session, e.memberNumber, e.examDate);
+    if (!atNewDate.isEmpty() && atNewDate != kKukkiwon + QLatin1Char('|'))
+        return;   // the dojang's own exam of that day stays as it is
+    const bool moving = atNewDate.isEmpty() && !e.loadedExamDate.isEmpty() && e.loadedExamDate != e.examDate
+                        && historyKind(session, e.memberNumber, e.loadedExamDate) == kKukkiwon + QLatin1Char('|');
+    Query write(session);
+    if (!atNewDate.isEmpty() || moving) {
+        write.add(QStringLiteral("UPDATE T_심사 SET 승급일자 = :day, 심사일자 = :day, 심사명 = :심사명, 단증번호 = :단증번호, 급품코드 = :급품코드"))
+            .add(QStringLiteral("WHERE 회원번호 = :회원번호 AND 승급일자 = :found AND 심사구분 = '국기원'"));
+        write.setText(QStringLiteral("found"), moving ? e.loadedExamDate : e.examDate);
+    } else {
+        write.add(QStringLiteral("INSERT INTO T_심사 (회원번호, 승급일자, 심사명, 심사구분, 단증번호, 심사일자, 급품코드, "))
+            .add(QStringLiteral("E1, E2, E3, E4, E5, E6, 출석률, 승벌점, 평균, 평가) VALUES "))
+            .add(QStringLiteral("(:회원번호, :day, :심사명, '국기원', :단증번호, :day, :급품코드, 0, 0, 0, 0, 0, 0, 0, 0, 0, '합격')"));
+    }
+    write.setText(QStringLiteral("회원번호"), e.memberNumber)
+        .setText(QStringLiteral("day"), e.examDate)
+        .setInt(QStringLiteral("심사명"), e.examNumber)
+        .setText(QStringLiteral("단증번호"), e.certificateNumber)
+        .setText(QStringLiteral("급품코드"), e.gradeCode);
+    write.exec();
+}
+
+}
+
+QList<CodeLists::Item> danGrades(Session& session)
+{
+    QList<CodeLists::Item> grades;
+    for (const CodeLists::Item& grade : CodeLists::grades(session)) {
+        const QString name = grade.text.trimmed();
+        if (name.endsWith(QStringLiteral("단보")) || name.endsWith(QStringLiteral("단")))
+            grades << grade;
+    }
+    return grades;
+}
+
+QList<Entry> proposal(Session& session, const QString& name, const SqlCondition& division, const CodeLists::Item& grade,
+                      int examNumber, const QString& examDate)
+{
+    Query query(session);
+    query.add(QStringLiteral("SELECT a.회원번호, a.회원명, a.생년월일, a.부별코드, b.부명 FROM T_회원 a"))
+        .add(QStringLiteral("LEFT JOIN T_부별코드 b ON b.부별코드 = a.부별코드 WHERE a.퇴관일 IS NULL"));
+    if (!name.trimmed().isEmpty()) {
+        query.add(QStringLiteral("AND a.회원명 LIKE :name") + QLatin1String(SqlText::kLikeEscape));
+        query.setText(QStringLiteral("name"), SqlText::escapeLike(name.trimmed()));
+    }
+    query.add(division.andClause()).add(QStringLiteral("ORDER BY a.부별코드, a.회원명"));
+    query.bind(division);
+    query.open();
+    QList<Entry> list;
+    for (bool more = query.first(); more; more = query.next()) {
+        Entry e = entryOf(query);
+        e.gradeCode = grade.code;
+        e.gradeName = grade.text;
+        e.examNumber = examNumber;
+        e.examDate = examDate;
+        list << e;
+    }
+    return list;
+}
+
+QList<Entry> stored(Session& session, const Filter& filter)
+{
+    Query query(session);
+    query.add(QStringLiteral(" Select d.회원번호, d.회원명, d.생년월일, d.급품코드, d.부별코드, b.부명, c.급품명, "))
+        .add(QStringLiteral(" d.심사명, d.심사일자, d.응심번호, d.단증번호 "))
+        .add(QStringLiteral(" FROM T_국기원승품 d LEFT JOIN T_부별코드 b ON b.부별코드 = d.부별코드 "))
+        .add(QStringLiteral(" LEFT JOIN T_급품코드 c ON c.급품코드 = d.급품코드 WHERE 1 = 1 "))
+        .add(filter.division.andClause());
+    query.bind(filter.division);
+    if (!filter.name.trimmed().isEmpty()) {
+        query.add(QStringLiteral("AND d.회원명 LIKE :name") + QLatin1String(SqlText::kLikeEscape));
+        query.setText(QStringLiteral("name"), SqlText::escapeLike(filter.name.trimmed()));
+    }
+    if (!filter.examDate.isEmpty()) {
+        query.add(QStringLiteral("AND d.심사일자 = :examDate"));
+        query.setText(QStringLiteral("examDate"), filter.examDate);
+    }
+    if (!filter.gradeCode.isEmpty()) {
+        query.add(QStringLiteral("AND d.급품코드 = :gradeCode"));
+        query.setText(QStringLiteral("gradeCode"), filter.gradeCode);
+    }
+    if (!filter.examNumber.trimmed().isEmpty()) {
+        query.add(QStringLiteral("AND d.심사명 = :examNumber"));
+        query.setInt(QStringLiteral("examNumber"), filter.examNumber.trimmed().toLongLong());
+    }
+    query.add(QStringLiteral(" Order by d.심사명,d.급품코드,d.심사일자,d.부별코드 asc "));
+    query.open();
+    QList<Entry> list;
+    for (bool more = query.first(); more; more = query.next()) {
+        Entry e = entryOf(query);
+        e.gradeCode = query.text(QStringLiteral("급품코드"));
+        e.gradeName = query.text(QStringLiteral("급품명"));
+        e.examNumber = int(query.integer(QStringLiteral("심사명")));
+        e.examDate = query.text(QStringLiteral("심사일자"));
+        e.loadedExamDate = e.examDate;
+        e.examineeNumber = query.text(QStringLiteral("응심번호"));
+        e.certificateNumber = query.text(QStringLiteral("단증번호"));
+        list << e;
+    }
+    return list;
+}
+
+void record(Session& session, const QList<Entry>& entries)
+{
+    Transaction transaction(session);
+    for (const Entry& e : entries) {
+        writeGradeRow(session, e);
+        writeHistoryRow(session, e);
+    }
+    transaction.commit();
+}
+
+void remove(Session& session, const QString& memberNumber, const QString& gradeCode)
+{
+    Query remove(session, QStringLiteral("DELETE FROM T_국기원승품 WHERE 회원번호 = :회원번호 AND 급품코드 = :급품코드"));
+    remove.setText(QStringLiteral("회원번호"), memberNumber).setText(QStringLiteral("급품코드"), gradeCode);
+    remove.exec();
+}
+
+}
