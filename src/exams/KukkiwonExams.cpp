@@ -1,23 +1,13 @@
 #include "exams/KukkiwonExams.h"
 
 #include "common/SqlCondition.h"
+#include "datastore/CachedTable.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 
 namespace KukkiwonExams {
 namespace {
 const QString kKukkiwon = QStringLiteral("국기원");
-
-Entry entryOf(const Query& query)
-{
-    Entry e;
-    e.memberNumber = query.text(QStringLiteral("회원번호"));
-    e.name = query.text(QStringLiteral("회원명"));
-    e.birthDate = query.text(QStringLiteral("생년월일"));
-    e.divisionCode = query.text(QStringLiteral("부별코드"));
-    e.divisionName = query.text(QStringLiteral("부명"));
-    return e;
-}
 
 bool hasGradeRow(Session& session, const Entry& e)
 {
@@ -98,36 +88,31 @@ QList<CodeLists::Item> danGrades(Session& session)
     return grades;
 }
 
-QList<Entry> proposal(Session& session, const QString& name, const SqlCondition& division, const CodeLists::Item& grade,
-                      int examNumber, const QString& examDate)
+void loadProposal(CachedTable& table, Session& session, const QString& name, const SqlCondition& division,
+                  const CodeLists::Item& grade, int examNumber, const QString& examDate)
 {
     Query query(session);
-    query.add(QStringLiteral("SELECT a.회원번호, a.회원명, a.생년월일, a.부별코드, b.부명 FROM T_회원 a"))
-        .add(QStringLiteral("LEFT JOIN T_부별코드 b ON b.부별코드 = a.부별코드 WHERE a.퇴관일 IS NULL"));
+    query.add(QStringLiteral("SELECT a.회원번호, a.회원명, a.생년월일, a.부별코드, b.부명, :급품코드 AS 급품코드, :급품명 AS 급품명, "))
+        .add(QStringLiteral("'0' AS 선택, :심사명 AS 심사명, :심사일자 AS 심사일자, '' AS 원심사일자, '' AS 응심번호, '' AS 단증번호 "))
+        .add(QStringLiteral("FROM T_회원 a LEFT JOIN T_부별코드 b ON b.부별코드 = a.부별코드 WHERE a.퇴관일 IS NULL"));
     if (!name.trimmed().isEmpty()) {
         query.add(QStringLiteral("AND a.회원명 LIKE :name") + QLatin1String(SqlText::kLikeEscape));
         query.setText(QStringLiteral("name"), SqlText::escapeLike(name.trimmed()));
     }
     query.add(division.andClause()).add(QStringLiteral("ORDER BY a.부별코드, a.회원명"));
     query.bind(division);
-    query.open();
-    QList<Entry> list;
-    for (bool more = query.first(); more; more = query.next()) {
-        Entry e = entryOf(query);
-        e.gradeCode = grade.code;
-        e.gradeName = grade.text;
-        e.examNumber = examNumber;
-        e.examDate = examDate;
-        list << e;
-    }
-    return list;
+    query.setText(QStringLiteral("급품코드"), grade.code)
+        .setText(QStringLiteral("급품명"), grade.text)
+        .setInt(QStringLiteral("심사명"), examNumber)
+        .setText(QStringLiteral("심사일자"), examDate);
+    table.load(query);
 }
 
-QList<Entry> stored(Session& session, const Filter& filter)
+void loadStored(CachedTable& table, Session& session, const Filter& filter)
 {
     Query query(session);
-    query.add(QStringLiteral(" Select d.회원번호, d.회원명, d.생년월일, d.급품코드, d.부별코드, b.부명, c.급품명, "))
-        .add(QStringLiteral(" d.심사명, d.심사일자, d.응심번호, d.단증번호 "))
+    query.add(QStringLiteral(" Select d.회원번호, d.회원명, d.생년월일, d.부별코드, b.부명, d.급품코드, c.급품명, "))
+        .add(QStringLiteral(" '1' AS 선택, d.심사명, d.심사일자, d.심사일자 AS 원심사일자, d.응심번호, d.단증번호 "))
         .add(QStringLiteral(" FROM T_국기원승품 d LEFT JOIN T_부별코드 b ON b.부별코드 = d.부별코드 "))
         .add(QStringLiteral(" LEFT JOIN T_급품코드 c ON c.급품코드 = d.급품코드 WHERE 1 = 1 "))
         .add(filter.division.andClause());
@@ -149,17 +134,27 @@ QList<Entry> stored(Session& session, const Filter& filter)
         query.setInt(QStringLiteral("examNumber"), filter.examNumber.trimmed().toLongLong());
     }
     query.add(QStringLiteral(" Order by d.심사명,d.급품코드,d.심사일자,d.부별코드 asc "));
-    query.open();
+    table.load(query);
+}
+
+QList<Entry> tickedEntries(const CachedTable& table)
+{
     QList<Entry> list;
-    for (bool more = query.first(); more; more = query.next()) {
-        Entry e = entryOf(query);
-        e.gradeCode = query.text(QStringLiteral("급품코드"));
-        e.gradeName = query.text(QStringLiteral("급품명"));
-        e.examNumber = int(query.integer(QStringLiteral("심사명")));
-        e.examDate = query.text(QStringLiteral("심사일자"));
-        e.loadedExamDate = e.examDate;
-        e.examineeNumber = query.text(QStringLiteral("응심번호"));
-        e.certificateNumber = query.text(QStringLiteral("단증번호"));
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const auto text = [&](const char* column) { return table.value(row, QString::fromUtf8(column)).toString(); };
+        if (text("선택") != QStringLiteral("1"))
+            continue;
+        Entry e;
+        e.memberNumber = text("회원번호");
+        e.gradeCode = text("급품코드");
+        e.divisionCode = text("부별코드");
+        e.name = text("회원명");
+        e.birthDate = text("생년월일");
+        e.examNumber = table.value(row, QStringLiteral("심사명")).toInt();
+        e.examDate = text("심사일자");
+        e.examineeNumber = text("응심번호");
+        e.certificateNumber = text("단증번호");
+        e.loadedExamDate = text("원심사일자");
         list << e;
     }
     return list;

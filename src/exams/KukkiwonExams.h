@@ -2,6 +2,8 @@
 #include "common/SqlCondition.h"
 #include "members/CodeLists.h"
 
+class CachedTable;
+
 #include <QList>
 #include <QString>
 
@@ -27,14 +29,16 @@ struct Entry {
     QString examineeNumber;
     QString certificateNumber;
     QString loadedExamDate;        // the exam date the stored row had; "" for a new exam
-    QString divisionName;          // shown only
-    QString gradeName;             // shown only
 };
 
-// "입     력": every member not left (by the name prefix and division), by
-// division and name, each carrying the exam being entered.
-QList<Entry> proposal(Session& session, const QString& name, const SqlCondition& division, const CodeLists::Item& grade,
-                      int examNumber, const QString& examDate);
+// The screen's working copy (a CachedTable) holds one row per listed
+// member with the columns 회원번호, 회원명, 생년월일, 부별코드, 부명, 급품코드,
+// 급품명, 선택 ("1" ticked, "0" not), 심사명, 심사일자, 원심사일자 (the exam
+// date as loaded), 응심번호 and 단증번호.
+// "입     력": every member not left (by name and division), by division and
+// name, unticked, each carrying the exam being entered.
+void loadProposal(CachedTable& table, Session& session, const QString& name, const SqlCondition& division,
+                  const CodeLists::Item& grade, int examNumber, const QString& examDate);
 
 struct Filter {
     QString name;
@@ -43,8 +47,10 @@ struct Filter {
     QString gradeCode;         // "" for any
     QString examNumber;        // "" for any
 };
-// "조     회": the stored rows.
-QList<Entry> stored(Session& session, const Filter& filter);
+// "조     회": the stored rows, every one ticked.
+void loadStored(CachedTable& table, Session& session, const Filter& filter);
+// The ticked rows of the working copy, in list order.
+QList<Entry> tickedEntries(const CachedTable& table);
 
 // Writes the entries in one transaction, or none of them: the grade row
 // (updated when the member has one for that grade), and for an entry with

@@ -1,3 +1,4 @@
+#include "datastore/CachedTable.h"
 #include "exams/KukkiwonExams.h"
 #include "support/TestData.h"
 
@@ -56,13 +57,20 @@ TEST_F(KukkiwonExamsTest, TheGradeChoiceAndTheProposalOfEveryMemberNotLeft)
     EXPECT_EQ(grades.first(), QStringLiteral("151단"));
     EXPECT_EQ(grades.last(), QStringLiteral("241단보"));
     EXPECT_EQ(grades.size(), 10);
-    const QList<Entry> listed = proposal(data.session(), QString(), {}, {QStringLiteral("15"), QStringLiteral("1단")}, 57,
-                                         QStringLiteral("2009-03-05"));
-    ASSERT_EQ(listed.size(), 2);
-    EXPECT_EQ(listed[0].memberNumber, QStringLiteral("200903001"));
-    EXPECT_EQ(listed[0].gradeCode, QStringLiteral("15"));
-    EXPECT_EQ(listed[1].divisionName, QStringLiteral("중등부"));
-    EXPECT_EQ(proposal(data.session(), QStringLiteral("김철수"), {}, {}, 1, QString()).size(), 1);
+    CachedTable table(data.session(), {});
+    loadProposal(table, data.session(), QString(), {}, {QStringLiteral("15"), QStringLiteral("1단")}, 57, QStringLiteral("2009-03-05"));
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.value(1, QStringLiteral("부명")).toString(), QStringLiteral("중등부"));
+    EXPECT_TRUE(tickedEntries(table).isEmpty());   // rows start unticked
+    table.setValue(1, QStringLiteral("선택"), QStringLiteral("1"));
+    const QList<Entry> ticked = tickedEntries(table);
+    ASSERT_EQ(ticked.size(), 1);
+    EXPECT_EQ(ticked[0].memberNumber, QStringLiteral("200903002"));
+    EXPECT_EQ(ticked[0].gradeCode, QStringLiteral("15"));
+    EXPECT_EQ(ticked[0].examNumber, 57);
+    EXPECT_EQ(ticked[0].examDate, QStringLiteral("2009-03-05"));
+    loadProposal(table, data.session(), QStringLiteral("김철수"), {}, {}, 1, QString());
+    EXPECT_EQ(table.rowCount(), 1);
 }
 
 TEST_F(KukkiwonExamsTest, ConfirmingInsertsThenUpdatesAndWritesHistoryOnlyWithACertificate)
@@ -76,7 +84,9 @@ TEST_F(KukkiwonExamsTest, ConfirmingInsertsThenUpdatesAndWritesHistoryOnlyWithAC
     EXPECT_EQ(joined(history()), joined({QStringLiteral("200903001|2009-03-05|국기원|0712345|합격|57")}));
 
     // Corrected number and a moved date: the one history row follows.
-    Entry moved = stored(data.session(), {}).first();
+    CachedTable table(data.session(), {});
+    loadStored(table, data.session(), {});
+    Entry moved = tickedEntries(table).first();
     moved.examDate = QStringLiteral("2009-03-12");
     moved.certificateNumber = QStringLiteral("0799999");
     record(data.session(), {moved});
@@ -106,10 +116,17 @@ TEST_F(KukkiwonExamsTest, StoredRowsFollowTheFilterAndOneIsDeleted)
     other.name = QStringLiteral("김철수");
     other.examNumber = 58;
     record(data.session(), {entry(QStringLiteral("200903001"), QStringLiteral("2009-03-05"), QString()), other});
-    EXPECT_EQ(stored(data.session(), {}).size(), 2);
-    EXPECT_EQ(stored(data.session(), {QStringLiteral("김철수"), {}, {}, {}, {}}).size(), 1);
-    EXPECT_EQ(stored(data.session(), {{}, {}, QStringLiteral("2009-03-05"), {}, {}}).size(), 1);
-    EXPECT_EQ(stored(data.session(), {{}, {}, {}, {}, QStringLiteral("58")}).first().memberNumber, QStringLiteral("200903002"));
+    CachedTable table(data.session(), {});
+    const auto storedCount = [&](const Filter& filter) {
+        loadStored(table, data.session(), filter);
+        return table.rowCount();
+    };
+    EXPECT_EQ(storedCount({}), 2);
+    EXPECT_EQ(tickedEntries(table).size(), 2);   // stored rows start ticked
+    EXPECT_EQ(storedCount({QStringLiteral("김철수"), {}, {}, {}, {}}), 1);
+    EXPECT_EQ(storedCount({{}, {}, QStringLiteral("2009-03-05"), {}, {}}), 1);
+    EXPECT_EQ(storedCount({{}, {}, {}, {}, QStringLiteral("58")}), 1);
+    EXPECT_EQ(table.value(0, QStringLiteral("회원번호")).toString(), QStringLiteral("200903002"));
     remove(data.session(), QStringLiteral("200903002"), QStringLiteral("15"));
     EXPECT_EQ(joined(gradeRows()), joined({QStringLiteral("200903001|15|57|2009-03-05|A-12|")}));
 }
