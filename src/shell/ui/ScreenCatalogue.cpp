@@ -6,6 +6,7 @@
 #include "documents/ui/TfPri8020.h"
 #include "documents/ui/TfPri8030.h"
 #include "exams/ui/TfPri0070.h"
+#include "exams/ui/TfrmDanNoInput.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "exchange/ui/TfUploadCreate.h"
@@ -85,6 +86,8 @@ void registerExams(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfPri0070"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfPri0070(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfrmDanNoInput"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfrmDanNoInput(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
