@@ -1,14 +1,17 @@
 // Printouts of the documents and exam screens on the generated 5,000-member
 // dojang: filling Print for the whole trainee register and for every
 // membership card, laying every card out and writing it to PDF, and
-// numbering 300 grade certificates.
+// numbering 300 grade certificates; listing every member for a Kukkiwon
+// exam and confirming 200 ticked rows.
 #include "LargeDojang.h"
 
 #include "common/ProgramFolder.h"
 #include "datastore/Session.h"
 #include "documents/MembershipCards.h"
 #include "documents/TraineeRegister.h"
+#include "datastore/CachedTable.h"
 #include "exams/GradeCertificates.h"
+#include "exams/KukkiwonExams.h"
 #include "reports/ReportData.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportPainter.h"
@@ -75,6 +78,37 @@ void GradeCertificatesIssued(benchmark::State& state)
         state.counters["certificates"] = double(GradeCertificates::issue(session, ticked, QStringLiteral("12"), QDate(2026, 3, 5)).size());
 }
 BENCHMARK(GradeCertificatesIssued)->Unit(benchmark::kMillisecond);
+
+void KukkiwonEntryListed(benchmark::State& state)
+{
+    Session session(dataFile(), QStringLiteral("bench"));
+    session.open();
+    CachedTable table(session, {});
+    for (auto _ : state) {
+        KukkiwonExams::loadProposal(table, session, QString(), {}, {QStringLiteral("15"), QStringLiteral("1단")}, 57,
+                                    QStringLiteral("2026-03-05"));
+        state.counters["members"] = table.rowCount();
+    }
+}
+BENCHMARK(KukkiwonEntryListed)->Unit(benchmark::kMillisecond);
+
+void KukkiwonEntryConfirmed(benchmark::State& state)
+{
+    Session session(dataFile(), QStringLiteral("bench"));
+    session.open();
+    CachedTable table(session, {});
+    KukkiwonExams::loadProposal(table, session, QString(), {}, {QStringLiteral("16"), QStringLiteral("2단")}, 58,
+                                QStringLiteral("2026-04-05"));
+    for (int row = 0; row < 200 && row < table.rowCount(); ++row) {
+        table.setValue(row, QStringLiteral("선택"), QStringLiteral("1"));
+        table.setValue(row, QStringLiteral("단증번호"), QString::number(7000000 + row));
+    }
+    const QList<KukkiwonExams::Entry> ticked = KukkiwonExams::tickedEntries(table);
+    for (auto _ : state)
+        KukkiwonExams::record(session, ticked);
+    state.counters["rows"] = double(ticked.size());
+}
+BENCHMARK(KukkiwonEntryConfirmed)->Unit(benchmark::kMillisecond);
 
 }
 
