@@ -1,6 +1,13 @@
 #include "shell/ui/ScreenCatalogue.h"
 
 #include "attendance/ui/TfAtt0010.h"
+#include "documents/ui/TfPri0010.h"
+#include "documents/ui/TfPri0040.h"
+#include "documents/ui/TfPri8010.h"
+#include "documents/ui/TfPri8020.h"
+#include "documents/ui/TfPri8030.h"
+#include "exams/ui/TfPri0070.h"
+#include "exams/ui/TfrmDanNoInput.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfAssSend.h"
 #include "exchange/ui/TfDataReceive.h"
@@ -77,6 +84,28 @@ void registerAttendance(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfAtt0010(mainWindow); });
 }
 
+void registerDocuments(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfPri0010"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri0040"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0040(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8020"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8020(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8030"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8030(mainWindow); });
+}
+
+void registerExams(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfPri0070"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri0070(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfrmDanNoInput"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfrmDanNoInput(mainWindow); });
+}
+
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
@@ -91,6 +120,8 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerMembers(opener, mainWindow);
     registerAttendance(opener, mainWindow);
     registerStatistics(opener, mainWindow);
+    registerDocuments(opener, mainWindow);
+    registerExams(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
