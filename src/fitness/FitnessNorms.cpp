@@ -1,6 +1,7 @@
 #include "fitness/FitnessNorms.h"
 
 #include "common/NumberFormat.h"
+#include "datastore/CachedTable.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 
@@ -181,6 +182,24 @@ std::optional<NormRow> normRow(Session& session, int age, const QString& sexCode
     if (!query.first())
         return std::nullopt;
     return readNormRow(query);
+}
+
+void loadNorms(CachedTable& table, Session& session, const QString& sexCode)
+{
+    Query query(session, normSelect() + QStringLiteral(" WHERE 구분 = :구분 ORDER BY 연령"));
+    query.setText(QStringLiteral("구분"), sexCode);
+    table.load(query);
+}
+
+NormRow normRowAt(const CachedTable& table, int row)
+{
+    NormRow result;
+    result.age = table.value(row, QStringLiteral("연령")).toInt();
+    result.sexCode = table.value(row, QStringLiteral("구분")).toString();
+    for (int i = 0; i < kCount; ++i)
+        result.measures.values[i] = FitnessItems::storedValue(table.value(row, FitnessItems::code(i)));
+    result.measures.obesity = FitnessItems::storedValue(table.value(row, QStringLiteral("A13")));
+    return result;
 }
 
 QList<NormRow> normRows(Session& session, const QString& sexCode)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CachedTable;
 class Session;
 
 // The national norm values by age and sex, the grade interval of each item,
@@ -22,6 +23,10 @@ struct NormRow {
 
 std::optional<NormRow> normRow(Session& session, int age, const QString& sexCode);
 QList<NormRow> normRows(Session& session, const QString& sexCode);   // by age
+// The rows of one sex as the working copy of the norm grid (연령, 구분,
+// A01 … A13), and a row of it read back.
+void loadNorms(CachedTable& table, Session& session, const QString& sexCode);
+NormRow normRowAt(const CachedTable& table, int row);
 // The stored interval of each item; empty when none was ever confirmed.
 std::optional<std::array<double, FitnessItems::kCount>> intervals(Session& session);
 

@@ -6,6 +6,7 @@
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfFee0010.h"
 #include "fees/ui/TfMoneyMaster.h"
+#include "fitness/ui/TfBod0010.h"
 #include "members/ui/TfPer0010.h"
 #include "members/ui/TfRet0010.h"
 #include "shell/CommandMap.h"
@@ -46,6 +47,12 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfRet0010(mainWindow); });
 }
 
+void registerFitness(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfBod0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfBod0010(mainWindow); });
+}
+
 void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerAction(QStringLiteral("Backup"), [&mainWindow] { DataActions::backup(mainWindow); });
@@ -67,6 +74,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
     registerStatistics(opener, mainWindow);
+    registerFitness(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
