@@ -246,6 +246,23 @@ std::optional<FitnessGrading::GradeRow> gradeRow(Session& session, int age, cons
     return readGradeRow(query);
 }
 
+GradeTexts gradeTexts(Session& session, int age, const QString& itemCode, const QString& sexCode)
+{
+    Query query(session, gradeRowSelect() + QStringLiteral(" WHERE 연령 = :연령 AND 체력측정항목코드 = :항목 AND 구분 = :구분"));
+    query.setInt(QStringLiteral("연령"), age).setText(QStringLiteral("항목"), itemCode).setText(QStringLiteral("구분"), sexCode);
+    query.open();
+    GradeTexts texts;
+    const bool found = query.first();
+    for (int k = 1; k <= kGrades; ++k) {
+        texts.firstTexts << (found ? query.text(FitnessGrading::firstTextColumn(k)) : QString());
+        texts.secondTexts << (found ? query.text(FitnessGrading::secondTextColumn(k)) : QString());
+    }
+    if (found)
+        if (const auto row = readGradeRow(query))
+            texts.thresholds = row->thresholds;
+    return texts;
+}
+
 QList<int> gradedAges(Session& session, const QString& itemCode, const QString& sexCode)
 {
     Query query(session, QStringLiteral("SELECT DISTINCT 연령 FROM T_체력등급표 WHERE 체력측정항목코드 = :항목 AND 구분 = :구분 ORDER BY 연령"));

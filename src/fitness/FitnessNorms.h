@@ -53,6 +53,14 @@ void confirm(Session& session, const QString& sexCode, const QList<NormRow>& row
 // The grade row of one age, item ("A01" …) and sex; empty when there is
 // none or its thresholds were never worked out.
 std::optional<FitnessGrading::GradeRow> gradeRow(Session& session, int age, const QString& itemCode, const QString& sexCode);
+// What the evaluation-text screen shows of one grade row: its thresholds
+// when worked out, and its texts (empty ones when there is no row).
+struct GradeTexts {
+    std::optional<FitnessGrading::Thresholds> thresholds;
+    QStringList firstTexts;    // kGrades entries
+    QStringList secondTexts;
+};
+GradeTexts gradeTexts(Session& session, int age, const QString& itemCode, const QString& sexCode);
 QList<int> gradedAges(Session& session, const QString& itemCode, const QString& sexCode);   // ascending
 // The twenty texts of one grade row (kGrades first lines, kGrades second
 // lines); its thresholds stay as they are, a missing row is added.

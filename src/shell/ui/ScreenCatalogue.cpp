@@ -7,6 +7,8 @@
 #include "fees/ui/TfFee0010.h"
 #include "fees/ui/TfMoneyMaster.h"
 #include "fitness/ui/TfBod0010.h"
+#include "fitness/ui/TfEstimate.h"
+#include "fitness/ui/TfMunche.h"
 #include "members/ui/TfPer0010.h"
 #include "members/ui/TfRet0010.h"
 #include "shell/CommandMap.h"
@@ -51,6 +53,10 @@ void registerFitness(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfBod0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfBod0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfMunche"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfMunche(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfEstimate"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfEstimate(mainWindow); });
 }
 
 void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
