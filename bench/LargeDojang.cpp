@@ -6,6 +6,8 @@
 #include "fees/FeePayments.h"
 #include "fees/HeadcountTally.h"
 #include "fees/MonthClosing.h"
+#include "fitness/FitnessGrading.h"
+#include "fitness/FitnessNorms.h"
 
 #include <QDate>
 #include <QMap>
@@ -100,6 +102,55 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
     }
 }
 
+// Two tests a year, in March and September, while the trainee is enrolled:
+// height and weight growing with age, the other items scattered around a
+// plausible middle.
+void insertFitnessTests(Session& session, Dice& dice, const QString& number, const QDate& birth, bool male, const QDate& joined,
+                        const QDate& end)
+{
+    Query insert(session, QStringLiteral(
+        "INSERT INTO T_체력측정 (회원번호, 측정일자, A01, A02, A03, A04, A05, A06, A07, A08, A09, A10, A11, A12, 비만도) "
+        "VALUES (:회원번호, :일자, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :비만도)"));
+    for (int year = joined.year(); year <= end.year(); ++year)
+        for (int month : {3, 9}) {
+            const QDate day(year, month, 15);
+            if (day < joined || day > end)
+                continue;
+            const int age = std::clamp(year - birth.year(), 5, 19);
+            const double height = 100.0 + 5.5 * (age - 4) + dice.between(-50, 50) / 10.0;
+            const double weight = 15.0 + 3.0 * (age - 4) + dice.between(-40, 40) / 10.0;
+            insert.setText(QStringLiteral("회원번호"), number).setDate(QStringLiteral("일자"), day);
+            insert.setDouble(QStringLiteral("a1"), height).setDouble(QStringLiteral("a2"), weight);
+            for (int item = 3; item <= 12; ++item)
+                insert.setDouble(QStringLiteral("a%1").arg(item), dice.between(50, 400) / 10.0);
+            const auto obesity = FitnessGrading::obesityIndex(height, weight, male);
+            insert.setValue(QStringLiteral("비만도"), obesity ? QVariant(*obesity) : QVariant());
+            insert.exec();
+        }
+}
+
+// Norms for ages 5 to 19 of both sexes, confirmed as the norm screen
+// confirms them, so the grade table is filled too.
+void fillNorms(Session& session)
+{
+    QStringList intervals;
+    for (int item = 1; item <= FitnessItems::kCount; ++item)
+        intervals << (item == 7 || item == 8 ? QStringLiteral("-0.5") : QStringLiteral("2"));
+    for (const QString& sex : {QStringLiteral("1"), QStringLiteral("0")}) {
+        QList<FitnessNorms::NormRow> rows;
+        for (int age = 5; age <= 19; ++age) {
+            FitnessNorms::NormRow row;
+            row.age = age;
+            row.sexCode = sex;
+            row.measures.values.fill(22.5);
+            row.measures.values[0] = 100.0 + 5.5 * (age - 4);
+            row.measures.values[1] = 15.0 + 3.0 * (age - 4);
+            rows << row;
+        }
+        FitnessNorms::confirm(session, sex, rows, intervals);
+    }
+}
+
 void closeCashBook(Session& session, int firstYear, int lastYear)
 {
     MonthClosing closing(session);
@@ -150,6 +201,7 @@ void LargeDojang::fill(Session& session) const
 {
     Dice dice(seed);
     Dice events(seed + 1);   // its own draws, so the members stay as they were
+    Dice measured(seed + 2);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
@@ -230,8 +282,12 @@ void LargeDojang::fill(Session& session) const
             insertAbsences(session, dice, number, joined, end);
             insertExams(session, dice, number, joined, end, 1);
         }
+        if (fitness)
+            insertFitnessTests(session, measured, number, birth, male, joined, leftOn.isValid() ? leftOn : QDate(lastYear, 11, 30));
     }
     if (money)
         closeCashBook(session, firstDay.year(), lastYear);
+    if (fitness)
+        fillNorms(session);
     transaction.commit();
 }

@@ -11,7 +11,8 @@ class Session;
 // before the first month and closed up to November of `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
 // (15 years give some 220,000 absences) and sit a promotion exam every four
-// months. Deterministic for a seed. Later subsystems extend it with their
+// months. With `fitness`, trainees are tested twice a year while enrolled
+// and the norm and grade tables are filled for ages 5 to 19. Deterministic for a seed. Later subsystems extend it with their
 // records.
 struct LargeDojang {
     int members = 5000;
@@ -19,6 +20,7 @@ struct LargeDojang {
     unsigned seed = 20090301;
     bool money = true;
     bool records = true;
+    bool fitness = true;
 
     void fill(Session& session) const;
 };

@@ -85,11 +85,6 @@ QString normSelect()
     return QStringLiteral("SELECT 연령, 구분, %1, A13 FROM T_문체부").arg(itemColumns());
 }
 
-QString gradeKey(int age, const QString& itemCode, const QString& sexCode)
-{
-    return QStringLiteral("%1|%2|%3").arg(age).arg(itemCode, sexCode);
-}
-
 std::array<double, kCount> checkedIntervals(const QStringList& texts)
 {
     std::array<double, kCount> result{};
@@ -297,24 +292,35 @@ void saveTexts(Session& session, int age, const QString& itemCode, const QString
     transaction.commit();
 }
 
+int GradeTable::key(int age, int itemIndex, bool male)
+{
+    return (age * kCount + itemIndex) * 2 + (male ? 1 : 0);
+}
+
 GradeTable GradeTable::load(Session& session)
 {
     Query query(session, gradeRowSelect());
     query.setForwardOnly(true);
     query.open();
     GradeTable table;
-    for (bool more = query.first(); more; more = query.next())
-        if (const auto row = readGradeRow(query))
-            table.rows_.insert(gradeKey(int(query.integer(QStringLiteral("연령"))), query.text(QStringLiteral("체력측정항목코드")),
-                                        query.text(QStringLiteral("구분"))),
-                               *row);
+    for (bool more = query.first(); more; more = query.next()) {
+        const int item = FitnessItems::index(query.text(QStringLiteral("체력측정항목코드")));
+        auto row = readGradeRow(query);
+        if (item < 0 || !row)
+            continue;
+        row->thresholds = FitnessGrading::rounded(row->thresholds);
+        table.rows_.insert(key(int(query.integer(QStringLiteral("연령"))), item,
+                               FitnessGrading::isMaleCode(query.text(QStringLiteral("구분")))),
+                           *row);
+    }
     return table;
 }
 
 std::optional<FitnessGrading::GradeRow> GradeTable::row(int age, const QString& itemCode, const QString& sexCode) const
 {
-    const auto found = rows_.constFind(gradeKey(age, itemCode, sexCode));
-    if (found == rows_.constEnd())
+    const int item = FitnessItems::index(itemCode);
+    const auto found = rows_.constFind(key(age, item, FitnessGrading::isMaleCode(sexCode)));
+    if (item < 0 || found == rows_.constEnd())
         return std::nullopt;
     return *found;
 }
@@ -323,9 +329,13 @@ FitnessGrading::Grade GradeTable::grade(const QString& birthDate, const QString&
                                         const QString& itemCode, std::optional<double> value) const
 {
     const int age = FitnessGrading::gradingAge(birthDate, testDate);
-    if (age <= 0)
+    const int item = FitnessItems::index(itemCode);
+    if (age <= 0 || item < 0 || !value)
         return {};
-    return FitnessGrading::grade(value, row(age, itemCode, FitnessGrading::sexCode(sex)));
+    const auto found = rows_.constFind(key(age, item, sex.trimmed() == QStringLiteral("남")));
+    if (found == rows_.constEnd())
+        return {};
+    return FitnessGrading::gradeOf(FitnessGrading::gradeOfRounded(NumberFormat::round(*value, 1), found->thresholds), *found);
 }
 
 FitnessItems::Measures peerAverage(Session& session, const QString& birthDate, const QString& sex)

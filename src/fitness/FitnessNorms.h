@@ -78,7 +78,8 @@ public:
                                 const QString& itemCode, std::optional<double> value) const;
 
 private:
-    QHash<QString, FitnessGrading::GradeRow> rows_;
+    static int key(int age, int itemIndex, bool male);
+    QHash<int, FitnessGrading::GradeRow> rows_;   // thresholds taken to one decimal
 };
 
 // Of every trainee born in the year of `birthDate` (and of the same sex when

@@ -132,7 +132,6 @@ TEST_F(FitnessScreensTest, LookUpPrintsTheResultsAndTheGraphDrawsTheItem)
     ASSERT_EQ(items->count(), 12);
     names->setCurrentIndex(names->findText(QStringLiteral("가람")));
     items->setCurrentIndex(2);
-    emit items->activated(2);
     QChart* chart = bod()->chartView()->chart();
     EXPECT_EQ(chart->title(), QStringLiteral("윗몸일으키기"));
     ASSERT_EQ(chart->series().size(), 1);

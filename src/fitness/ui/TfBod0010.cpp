@@ -264,12 +264,17 @@ void TfBod0010::fillItems()
 void TfBod0010::fillTrainees()
 {
     guardedAction(this, [this] {
-        const QString chosen = dbcomName_->currentData().toString();
-        dbcomName_->clear();
-        for (const FitnessTests::Trainee& trainee :
-             FitnessTests::trainees(mainWindow_.session(), comBu1_->condition(kDivisionColumn, QStringLiteral("bu"))))
-            dbcomName_->addItem(trainee.name, trainee.number);
-        dbcomName_->setCurrentIndex(dbcomName_->findData(chosen));
+        {
+            const QScopedValueRollback filling(filling_, true);
+            const QString chosen = dbcomName_->currentData().toString();
+            dbcomName_->clear();
+            for (const FitnessTests::Trainee& trainee :
+                 FitnessTests::trainees(mainWindow_.session(), comBu1_->condition(kDivisionColumn, QStringLiteral("bu"))))
+                dbcomName_->addItem(trainee.name, trainee.number);
+            dbcomName_->setCurrentIndex(dbcomName_->findData(chosen));
+        }
+        if (!filling_ && dbcomSet_->currentIndex() >= 0)
+            drawGraph();
     });
 }
 

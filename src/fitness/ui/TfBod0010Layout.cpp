@@ -146,11 +146,12 @@ QWidget* TfBod0010::buildGraphPage()
         if (!filling_)
             fillTrainees();
     });
-    connect(dbcomSet_, &QComboBox::activated, this, [this] { drawGraph(); });
-    connect(dbcomName_, &QComboBox::activated, this, [this] {
-        if (dbcomSet_->currentIndex() >= 0)
-            drawGraph();
-    });
+    // Choosing an item, or another trainee once an item is chosen, draws the graph.
+    for (QComboBox* choice : {dbcomSet_, dbcomName_})
+        connect(choice, &QComboBox::currentIndexChanged, this, [this] {
+            if (!filling_ && dbcomSet_->currentIndex() >= 0)
+                drawGraph();
+        });
     return page;
 }
 
