@@ -128,10 +128,10 @@ TEST_F(FitnessScreensTest, LookUpPrintsTheResultsAndTheGraphDrawsTheItem)
     auto* names = bod()->findChild<QComboBox*>(QStringLiteral("dbcom_name"));
     auto* items = bod()->findChild<QComboBox*>(QStringLiteral("dbcom_set"));
     EXPECT_FALSE(bod()->findChild<QPushButton*>(QStringLiteral("btnNew"))->isEnabled());
-    ASSERT_EQ(names->count(), 2);
-    ASSERT_EQ(items->count(), 12);
+    ASSERT_EQ(items->count(), 13);
+    ASSERT_EQ(names->count(), 3);   // after the empty item
     names->setCurrentIndex(names->findText(QStringLiteral("가람")));
-    items->setCurrentIndex(2);
+    items->setCurrentIndex(3);
     QChart* chart = bod()->chartView()->chart();
     EXPECT_EQ(chart->title(), QStringLiteral("윗몸일으키기"));
     ASSERT_EQ(chart->series().size(), 1);
@@ -182,14 +182,12 @@ TEST_F(FitnessScreensTest, EvaluationTextsAreSavedForTheChosenItemAgeAndSex)
     EXPECT_EQ(shown.first().caption, QStringLiteral("선택"));
 
     auto* item = estimate->findChild<QComboBox*>(QStringLiteral("cboItem"));
-    item->setCurrentIndex(2);
-    emit item->activated(2);
+    item->setCurrentIndex(3);
     auto* age = estimate->findChild<QComboBox*>(QStringLiteral("cboAge"));
-    EXPECT_EQ(age->count(), 0);   // boys have no row for this item
+    EXPECT_EQ(age->count(), 1);   // boys have no row for this item: the empty item alone
     estimate->findChild<QRadioButton*>(QStringLiteral("rbFemale"))->setChecked(true);
-    ASSERT_EQ(age->count(), 1);
-    age->setCurrentIndex(0);
-    emit age->activated(0);
+    ASSERT_EQ(age->count(), 2);
+    age->setCurrentIndex(1);
     EXPECT_EQ(estimate->thresholdLabel(3)->text(), QStringLiteral("(36.0)"));
     estimate->firstText(3)->setText(QStringLiteral("잘하고 있어요"));
     estimate->secondText(10)->setText(QStringLiteral("조금 더 힘내요"));

@@ -252,13 +252,10 @@ void TfBod0010::printSheet()
 
 void TfBod0010::fillItems()
 {
-    dbcomSet_->clear();
-    itemNames_.clear();
-    for (const FitnessItems::Item& item : FitnessItems::list(mainWindow_.session())) {
-        dbcomSet_->addItem(item.name, item.code);
-        itemNames_ << item.name;
-    }
-    dbcomSet_->setCurrentIndex(-1);
+    QList<CodeLists::Item> items;
+    for (const FitnessItems::Item& item : FitnessItems::list(mainWindow_.session()))
+        items.append({item.code, item.name});
+    dbcomSet_->fill(items);
 }
 
 void TfBod0010::fillTrainees()
@@ -266,14 +263,13 @@ void TfBod0010::fillTrainees()
     guardedAction(this, [this] {
         {
             const QScopedValueRollback filling(filling_, true);
-            const QString chosen = dbcomName_->currentData().toString();
-            dbcomName_->clear();
+            QList<CodeLists::Item> trainees;
             for (const FitnessTests::Trainee& trainee :
                  FitnessTests::trainees(mainWindow_.session(), comBu1_->condition(kDivisionColumn, QStringLiteral("bu"))))
-                dbcomName_->addItem(trainee.name, trainee.number);
-            dbcomName_->setCurrentIndex(dbcomName_->findData(chosen));
+                trainees.append({trainee.number, trainee.name});
+            dbcomName_->fill(trainees);
         }
-        if (!filling_ && dbcomSet_->currentIndex() >= 0)
+        if (!filling_ && !dbcomSet_->code().isEmpty())
             drawGraph();
     });
 }
@@ -286,8 +282,8 @@ void TfBod0010::drawGraph()
         chart->legend()->hide();
         auto* series = new QLineSeries(chart);
         series->setPen(QPen(Qt::red, 2));
-        const QString number = dbcomName_->currentData().toString();
-        const QString item = dbcomSet_->currentData().toString();
+        const QString number = dbcomName_->code();
+        const QString item = dbcomSet_->code();
         if (!number.isEmpty() && !item.isEmpty())
             for (const FitnessTests::Point& point : FitnessTests::history(
                      mainWindow_.session(), number, item, comBu1_->condition(kDivisionColumn, QStringLiteral("bu"))))

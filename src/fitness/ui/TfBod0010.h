@@ -11,7 +11,6 @@
 #include <optional>
 
 class QChartView;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -19,6 +18,7 @@ class QVBoxLayout;
 class TfMain;
 
 namespace Kit {
+class CodeCombo;
 class DateField;
 class DivisionCombo;
 class Grid;
@@ -90,12 +90,11 @@ private:
     CachedTable table_;
     std::unique_ptr<Kit::TableModel> model_;
     Kit::DivisionCombo* comBu1_ = nullptr;
-    QComboBox* dbcomName_ = nullptr;
-    QComboBox* dbcomSet_ = nullptr;
+    Kit::CodeCombo* dbcomName_ = nullptr;
+    Kit::CodeCombo* dbcomSet_ = nullptr;
     QChartView* chart_ = nullptr;
     Kit::DivisionCombo* comBu2_ = nullptr;
     Kit::DateField* indate2_ = nullptr;
-    QStringList itemNames_;
     std::optional<LastLookUp> lastLookUp_;
     bool listed_ = false;      // a look-up or an entry has filled the grid
     bool filling_ = false;

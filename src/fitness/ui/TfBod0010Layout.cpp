@@ -98,9 +98,9 @@ void TfBod0010::buildGrid(QWidget* page)
 // Column Ann is headed by the item whose code is "Ann".
 void TfBod0010::makeModel(const QStringList& headings)
 {
-    QList<Kit::Column> columns{Kit::Column::text(QStringLiteral("회원번호"), QStringLiteral("회원번호"), 72),
+    QList<Kit::Column> columns{Kit::Column::text(QStringLiteral("회원번호"), QStringLiteral("회원번호"), 80),
                                Kit::Column::text(QStringLiteral("회원명"), QStringLiteral("회원명"), 56),
-                               Kit::Column::text(QStringLiteral("부명"), QStringLiteral("부명"), 56),
+                               Kit::Column::text(QStringLiteral("부명"), QStringLiteral("부명"), 76),
                                Kit::Column::date(QStringLiteral("측정일자"), QStringLiteral("측정일자"), 78)};
     for (Kit::Column& c : columns)
         c.readOnly = true;
@@ -125,11 +125,9 @@ QWidget* TfBod0010::buildGraphPage()
     auto* head = new QHBoxLayout;
     comBu1_ = new Kit::DivisionCombo(QStringLiteral("com_bu1"), page);
     comBu1_->setAccessibleName(QStringLiteral("부 명"));
-    dbcomName_ = new QComboBox(page);
-    dbcomName_->setObjectName(QStringLiteral("dbcom_name"));
+    dbcomName_ = new Kit::CodeCombo(QStringLiteral("dbcom_name"), page);
     dbcomName_->setMinimumWidth(110);
-    dbcomSet_ = new QComboBox(page);
-    dbcomSet_->setObjectName(QStringLiteral("dbcom_set"));
+    dbcomSet_ = new Kit::CodeCombo(QStringLiteral("dbcom_set"), page);
     dbcomSet_->setMaxVisibleItems(12);
     dbcomSet_->setMinimumWidth(150);
     head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), comBu1_, page));
@@ -149,7 +147,7 @@ QWidget* TfBod0010::buildGraphPage()
     // Choosing an item, or another trainee once an item is chosen, draws the graph.
     for (QComboBox* choice : {dbcomSet_, dbcomName_})
         connect(choice, &QComboBox::currentIndexChanged, this, [this] {
-            if (!filling_ && dbcomSet_->currentIndex() >= 0)
+            if (!filling_ && !dbcomSet_->code().isEmpty())
                 drawGraph();
         });
     return page;

@@ -7,6 +7,7 @@
 #include "fitness/FitnessNorms.h"
 #include "members/LeaveRestReturn.h"
 #include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using Button = Kit::ModeToolbar::Button;
@@ -58,8 +60,7 @@ QWidget* TfEstimate::buildChoices()
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    cboItem_ = new QComboBox(box);
-    cboItem_->setObjectName(QStringLiteral("cboItem"));
+    cboItem_ = new Kit::CodeCombo(QStringLiteral("cboItem"), box);
     cboItem_->setMaxVisibleItems(12);
     cboItem_->setMinimumWidth(190);
     rbMale_ = new QRadioButton(QStringLiteral("남자"), box);
@@ -67,28 +68,32 @@ QWidget* TfEstimate::buildChoices()
     rbFemale_ = new QRadioButton(QStringLiteral("여자"), box);
     rbFemale_->setObjectName(QStringLiteral("rbFemale"));
     rbMale_->setChecked(true);
-    cboAge_ = new QComboBox(box);
-    cboAge_->setObjectName(QStringLiteral("cboAge"));
+    cboAge_ = new Kit::CodeCombo(QStringLiteral("cboAge"), box);
     cboAge_->setMinimumWidth(60);
     row->addWidget(ScreenKit::labelled(QStringLiteral("체력측정 항목"), cboItem_, box));
     row->addWidget(rbMale_);
     row->addWidget(rbFemale_);
     row->addWidget(ScreenKit::labelled(QStringLiteral("나이"), cboAge_, box));
     row->addStretch(1);
-    connect(cboItem_, &QComboBox::activated, this, [this] {
+    connect(cboItem_, &QComboBox::currentIndexChanged, this, [this] {
         fillAges();
         clear();
     });
     connect(rbMale_, &QRadioButton::toggled, this, [this] {
         guardedAction(this, [this] {
             fillAges();
-            if (cboAge_->currentIndex() >= 0)
+            if (!cboAge_->code().isEmpty())
                 load();
             else
                 clear();
         });
     });
-    connect(cboAge_, &QComboBox::activated, this, [this] { load(); });
+    connect(cboAge_, &QComboBox::currentIndexChanged, this, [this] {
+        if (cboAge_->code().isEmpty())
+            clear();
+        else
+            load();
+    });
     return box;
 }
 
@@ -123,26 +128,27 @@ QWidget* TfEstimate::buildGradeLines()
 
 void TfEstimate::fillItems()
 {
-    cboItem_->clear();
+    QList<CodeLists::Item> items;
     for (const FitnessItems::Item& item : FitnessItems::list(mainWindow_.session()))
-        cboItem_->addItem(item.code + QStringLiteral(")  ") + item.name, item.code);
-    cboItem_->setCurrentIndex(-1);
+        items.append({item.code, item.code + QStringLiteral(")  ") + item.name});
+    const QSignalBlocker quiet(cboItem_);
+    cboItem_->fill(items);
 }
 
+// The ages of the chosen item and sex; an age still listed stays chosen.
 void TfEstimate::fillAges()
 {
-    const QString chosen = cboAge_->currentText();
-    cboAge_->clear();
-    if (itemCode().isEmpty())
-        return;
-    for (int age : FitnessNorms::gradedAges(mainWindow_.session(), itemCode(), sexCode()))
-        cboAge_->addItem(QString::number(age), age);
-    cboAge_->setCurrentIndex(cboAge_->findText(chosen));
+    QList<CodeLists::Item> ages;
+    if (!itemCode().isEmpty())
+        for (int age : FitnessNorms::gradedAges(mainWindow_.session(), itemCode(), sexCode()))
+            ages.append({QString::number(age), QString::number(age)});
+    const QSignalBlocker quiet(cboAge_);
+    cboAge_->fill(ages);
 }
 
 QString TfEstimate::itemCode() const
 {
-    return cboItem_->currentData().toString();
+    return cboItem_->code();
 }
 
 QString TfEstimate::sexCode() const
@@ -157,7 +163,7 @@ bool TfEstimate::checkChoices()
         cboItem_->setFocus();
         return false;
     }
-    if (cboAge_->currentIndex() < 0) {
+    if (cboAge_->code().isEmpty()) {
         Messages::show(this, QMessageBox::Critical, QStringLiteral("선택"), QStringLiteral("나이를 선택하세요."));
         cboAge_->setFocus();
         return false;
@@ -167,11 +173,11 @@ bool TfEstimate::checkChoices()
 
 void TfEstimate::load()
 {
-    if (itemCode().isEmpty() || cboAge_->currentIndex() < 0)
+    if (itemCode().isEmpty() || cboAge_->code().isEmpty())
         return;
     guardedAction(this, [this] {
         const FitnessNorms::GradeTexts texts =
-            FitnessNorms::gradeTexts(mainWindow_.session(), cboAge_->currentData().toInt(), itemCode(), sexCode());
+            FitnessNorms::gradeTexts(mainWindow_.session(), cboAge_->code().toInt(), itemCode(), sexCode());
         for (int k = 0; k < kGrades; ++k) {
             thresholds_[k]->setText(texts.thresholds
                                         ? QStringLiteral("(%1)").arg(NumberFormat::format((*texts.thresholds)[k], QStringLiteral("##0.0")))
@@ -197,7 +203,7 @@ void TfEstimate::save()
         second << secondTexts_[k]->text();
     }
     const bool saved = guardedAction(this, QStringLiteral("저장 에러 입니다."), [&] {
-        FitnessNorms::saveTexts(mainWindow_.session(), cboAge_->currentData().toInt(), itemCode(), sexCode(), first, second);
+        FitnessNorms::saveTexts(mainWindow_.session(), cboAge_->code().toInt(), itemCode(), sexCode(), first, second);
     });
     if (saved)
         clear();

@@ -4,11 +4,14 @@
 
 #include <QList>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TfMain;
+
+namespace Kit {
+class CodeCombo;
+}
 
 // The two evaluation lines of each of the ten grades, kept per item, sex
 // and age with the grade table; the thresholds are shown, never changed here.
@@ -35,10 +38,10 @@ private:
     void toolbarClicked(Kit::ModeToolbar::Button button);
 
     TfMain& mainWindow_;
-    QComboBox* cboItem_ = nullptr;
+    Kit::CodeCombo* cboItem_ = nullptr;
     QRadioButton* rbMale_ = nullptr;
     QRadioButton* rbFemale_ = nullptr;
-    QComboBox* cboAge_ = nullptr;
+    Kit::CodeCombo* cboAge_ = nullptr;
     QList<QLabel*> thresholds_;
     QList<QLineEdit*> firstTexts_;
     QList<QLineEdit*> secondTexts_;
