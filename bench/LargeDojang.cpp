@@ -6,6 +6,8 @@
 #include "fees/FeePayments.h"
 #include "fees/HeadcountTally.h"
 #include "fees/MonthClosing.h"
+#include "fitness/FitnessGrading.h"
+#include "fitness/FitnessNorms.h"
 
 #include <QDate>
 #include <QMap>
@@ -107,7 +109,7 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
 }
 
 // The records a trainee gathers besides absences and exams: a request when
-// he joins, a merit, a behaviour note and a fitness test every half year, a concentration
+// he joins, a merit and a behaviour note every half year, a concentration
 // test, an award and an event every year, and a badge for each of his first
 // years.
 struct RecordStatements {
@@ -119,12 +121,10 @@ struct RecordStatements {
                                                 "VALUES (:n, :d, :a, :b, :c)")),
           award(session, QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고) VALUES (:n, :d, :c, :s, :t)")),
           event(session, QStringLiteral("INSERT INTO T_행사참가 (회원번호, 순번, 참가일자, 행사코드, 비고) VALUES (:n, :s, :d, :c, :t)")),
-          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)")),
-          fitness(session, QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, A01, A02, A03, A04, A05, A06, 비만도) "
-                                          "VALUES (:n, :d, :a01, :a02, :a03, :a04, :a05, :a06, :f)"))
+          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)")))
     {
     }
-    Query request, merit, note, concentration, award, event, badge, fitness;
+    Query request, merit, note, concentration, award, event, badge;
 };
 
 QString code(int value)
@@ -143,12 +143,6 @@ void insertOtherRecords(RecordStatements& q, Dice& dice, const QString& number, 
             .setText(QStringLiteral("c"), code(dice.between(1, 5))).setText(QStringLiteral("t"), QStringLiteral("수련 태도")).exec();
         q.note.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), serial).setDate(QStringLiteral("d"), day)
             .setText(QStringLiteral("t"), QStringLiteral("친구들과 사이좋게 지냄, 인사를 잘함")).exec();
-        q.fitness.setText(QStringLiteral("n"), number).setDate(QStringLiteral("d"), day)
-            .setDouble(QStringLiteral("a01"), 110 + dice.between(0, 700) / 10.0)
-            .setDouble(QStringLiteral("a02"), 18 + dice.between(0, 500) / 10.0);
-        for (int item = 3; item <= 6; ++item)
-            q.fitness.setDouble(QStringLiteral("a0%1").arg(item), dice.between(10, 900) / 10.0);
-        q.fitness.setDouble(QStringLiteral("f"), dice.between(-200, 400) / 10.0).exec();
     }
     int year = 0;
     for (QDate day = joined.addMonths(12); day <= end; day = day.addMonths(12)) {
@@ -162,6 +156,55 @@ void insertOtherRecords(RecordStatements& q, Dice& dice, const QString& number, 
             .setText(QStringLiteral("c"), code(dice.between(1, 3))).setText(QStringLiteral("t"), QStringLiteral("여름 캠프")).exec();
         if (year <= 5)
             q.badge.setText(QStringLiteral("n"), number).setText(QStringLiteral("c"), code(year)).setDate(QStringLiteral("d"), day).exec();
+    }
+}
+
+// Two tests a year, in March and September, while the trainee is enrolled:
+// height and weight growing with age, the other items scattered around a
+// plausible middle.
+void insertFitnessTests(Session& session, Dice& dice, const QString& number, const QDate& birth, bool male, const QDate& joined,
+                        const QDate& end)
+{
+    Query insert(session, QStringLiteral(
+        "INSERT INTO T_체력측정 (회원번호, 측정일자, A01, A02, A03, A04, A05, A06, A07, A08, A09, A10, A11, A12, 비만도) "
+        "VALUES (:회원번호, :일자, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :비만도)"));
+    for (int year = joined.year(); year <= end.year(); ++year)
+        for (int month : {3, 9}) {
+            const QDate day(year, month, 15);
+            if (day < joined || day > end)
+                continue;
+            const int age = std::clamp(year - birth.year(), 5, 19);
+            const double height = 100.0 + 5.5 * (age - 4) + dice.between(-50, 50) / 10.0;
+            const double weight = 15.0 + 3.0 * (age - 4) + dice.between(-40, 40) / 10.0;
+            insert.setText(QStringLiteral("회원번호"), number).setDate(QStringLiteral("일자"), day);
+            insert.setDouble(QStringLiteral("a1"), height).setDouble(QStringLiteral("a2"), weight);
+            for (int item = 3; item <= 12; ++item)
+                insert.setDouble(QStringLiteral("a%1").arg(item), dice.between(50, 400) / 10.0);
+            const auto obesity = FitnessGrading::obesityIndex(height, weight, male);
+            insert.setValue(QStringLiteral("비만도"), obesity ? QVariant(*obesity) : QVariant());
+            insert.exec();
+        }
+}
+
+// Norms for ages 5 to 19 of both sexes, confirmed as the norm screen
+// confirms them, so the grade table is filled too.
+void fillNorms(Session& session)
+{
+    QStringList intervals;
+    for (int item = 1; item <= FitnessItems::kCount; ++item)
+        intervals << (item == 7 || item == 8 ? QStringLiteral("-0.5") : QStringLiteral("2"));
+    for (const QString& sex : {QStringLiteral("1"), QStringLiteral("0")}) {
+        QList<FitnessNorms::NormRow> rows;
+        for (int age = 5; age <= 19; ++age) {
+            FitnessNorms::NormRow row;
+            row.age = age;
+            row.sexCode = sex;
+            row.measures.values.fill(22.5);
+            row.measures.values[0] = 100.0 + 5.5 * (age - 4);
+            row.measures.values[1] = 15.0 + 3.0 * (age - 4);
+            rows << row;
+        }
+        FitnessNorms::confirm(session, sex, rows, intervals);
     }
 }
 
@@ -217,6 +260,7 @@ void LargeDojang::fill(Session& session) const
     Dice events(seed + 1);   // its own draws, so the members stay as they were
     Dice gathered(seed + 2);
     RecordStatements recordStatements(session);
+    Dice measured(seed + 2);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
@@ -298,8 +342,12 @@ void LargeDojang::fill(Session& session) const
             insertExams(session, dice, number, joined, end, 1);
             insertOtherRecords(recordStatements, gathered, number, joined, end);
         }
+        if (fitness)
+            insertFitnessTests(session, measured, number, birth, male, joined, leftOn.isValid() ? leftOn : QDate(lastYear, 11, 30));
     }
     if (money)
         closeCashBook(session, firstDay.year(), lastYear);
+    if (fitness)
+        fillNorms(session);
     transaction.commit();
 }

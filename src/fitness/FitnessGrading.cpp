@@ -58,12 +58,16 @@ QString label(int grade)
     return QStringLiteral("(%1등급)").arg(grade);
 }
 
-int gradeNumber(double value, const Thresholds& thresholds)
+Thresholds rounded(const Thresholds& thresholds)
 {
-    Thresholds t{};
+    Thresholds result{};
     for (int i = 0; i < kGrades; ++i)
-        t[i] = NumberFormat::round(thresholds[i], 1);
-    const double v = NumberFormat::round(value, 1);
+        result[i] = NumberFormat::round(thresholds[i], 1);
+    return result;
+}
+
+int gradeOfRounded(double v, const Thresholds& t)
+{
     // Where less is better the thresholds rise from grade 1 to grade 10;
     // comparing the negated values turns them back into the usual order.
     const double sign = t[0] < t[kGrades - 1] ? -1.0 : 1.0;
@@ -78,16 +82,26 @@ int gradeNumber(double value, const Thresholds& thresholds)
     return kGrades;
 }
 
+int gradeNumber(double value, const Thresholds& thresholds)
+{
+    return gradeOfRounded(NumberFormat::round(value, 1), rounded(thresholds));
+}
+
+Grade gradeOf(int number, const GradeRow& row)
+{
+    Grade result;
+    result.number = number;
+    result.label = label(number);
+    result.firstText = row.firstTexts.value(number - 1);
+    result.secondText = row.secondTexts.value(number - 1);
+    return result;
+}
+
 Grade grade(std::optional<double> value, const std::optional<GradeRow>& row)
 {
     if (!value || !row)
         return {};
-    Grade result;
-    result.number = gradeNumber(*value, row->thresholds);
-    result.label = label(result.number);
-    result.firstText = row->firstTexts.value(result.number - 1);
-    result.secondText = row->secondTexts.value(result.number - 1);
-    return result;
+    return gradeOf(gradeNumber(*value, row->thresholds), *row);
 }
 
 }

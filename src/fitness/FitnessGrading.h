@@ -63,5 +63,10 @@ struct Grade {
 // there is no grade.
 Grade grade(std::optional<double> value, const std::optional<GradeRow>& row);
 int gradeNumber(double value, const Thresholds& thresholds);
+// For grading many values against one table: thresholds taken to one decimal
+// once, then each value compared as it is (already taken to one decimal).
+Thresholds rounded(const Thresholds& thresholds);
+int gradeOfRounded(double value, const Thresholds& roundedThresholds);
+Grade gradeOf(int number, const GradeRow& row);   // the label and texts of grade `number`
 
 }

@@ -1,6 +1,7 @@
 #include "fitness/FitnessNorms.h"
 
 #include "common/NumberFormat.h"
+#include "datastore/CachedTable.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 
@@ -82,11 +83,6 @@ NormRow readNormRow(const Query& query)
 QString normSelect()
 {
     return QStringLiteral("SELECT 연령, 구분, %1, A13 FROM T_문체부").arg(itemColumns());
-}
-
-QString gradeKey(int age, const QString& itemCode, const QString& sexCode)
-{
-    return QStringLiteral("%1|%2|%3").arg(age).arg(itemCode, sexCode);
 }
 
 std::array<double, kCount> checkedIntervals(const QStringList& texts)
@@ -183,6 +179,24 @@ std::optional<NormRow> normRow(Session& session, int age, const QString& sexCode
     return readNormRow(query);
 }
 
+void loadNorms(CachedTable& table, Session& session, const QString& sexCode)
+{
+    Query query(session, normSelect() + QStringLiteral(" WHERE 구분 = :구분 ORDER BY 연령"));
+    query.setText(QStringLiteral("구분"), sexCode);
+    table.load(query);
+}
+
+NormRow normRowAt(const CachedTable& table, int row)
+{
+    NormRow result;
+    result.age = table.value(row, QStringLiteral("연령")).toInt();
+    result.sexCode = table.value(row, QStringLiteral("구분")).toString();
+    for (int i = 0; i < kCount; ++i)
+        result.measures.values[i] = FitnessItems::storedValue(table.value(row, FitnessItems::code(i)));
+    result.measures.obesity = FitnessItems::storedValue(table.value(row, QStringLiteral("A13")));
+    return result;
+}
+
 QList<NormRow> normRows(Session& session, const QString& sexCode)
 {
     Query query(session, normSelect() + QStringLiteral(" WHERE 구분 = :구분 ORDER BY 연령"));
@@ -227,6 +241,23 @@ std::optional<FitnessGrading::GradeRow> gradeRow(Session& session, int age, cons
     return readGradeRow(query);
 }
 
+GradeTexts gradeTexts(Session& session, int age, const QString& itemCode, const QString& sexCode)
+{
+    Query query(session, gradeRowSelect() + QStringLiteral(" WHERE 연령 = :연령 AND 체력측정항목코드 = :항목 AND 구분 = :구분"));
+    query.setInt(QStringLiteral("연령"), age).setText(QStringLiteral("항목"), itemCode).setText(QStringLiteral("구분"), sexCode);
+    query.open();
+    GradeTexts texts;
+    const bool found = query.first();
+    for (int k = 1; k <= kGrades; ++k) {
+        texts.firstTexts << (found ? query.text(FitnessGrading::firstTextColumn(k)) : QString());
+        texts.secondTexts << (found ? query.text(FitnessGrading::secondTextColumn(k)) : QString());
+    }
+    if (found)
+        if (const auto row = readGradeRow(query))
+            texts.thresholds = row->thresholds;
+    return texts;
+}
+
 QList<int> gradedAges(Session& session, const QString& itemCode, const QString& sexCode)
 {
     Query query(session, QStringLiteral("SELECT DISTINCT 연령 FROM T_체력등급표 WHERE 체력측정항목코드 = :항목 AND 구분 = :구분 ORDER BY 연령"));
@@ -261,24 +292,35 @@ void saveTexts(Session& session, int age, const QString& itemCode, const QString
     transaction.commit();
 }
 
+int GradeTable::key(int age, int itemIndex, bool male)
+{
+    return (age * kCount + itemIndex) * 2 + (male ? 1 : 0);
+}
+
 GradeTable GradeTable::load(Session& session)
 {
     Query query(session, gradeRowSelect());
     query.setForwardOnly(true);
     query.open();
     GradeTable table;
-    for (bool more = query.first(); more; more = query.next())
-        if (const auto row = readGradeRow(query))
-            table.rows_.insert(gradeKey(int(query.integer(QStringLiteral("연령"))), query.text(QStringLiteral("체력측정항목코드")),
-                                        query.text(QStringLiteral("구분"))),
-                               *row);
+    for (bool more = query.first(); more; more = query.next()) {
+        const int item = FitnessItems::index(query.text(QStringLiteral("체력측정항목코드")));
+        auto row = readGradeRow(query);
+        if (item < 0 || !row)
+            continue;
+        row->thresholds = FitnessGrading::rounded(row->thresholds);
+        table.rows_.insert(key(int(query.integer(QStringLiteral("연령"))), item,
+                               FitnessGrading::isMaleCode(query.text(QStringLiteral("구분")))),
+                           *row);
+    }
     return table;
 }
 
 std::optional<FitnessGrading::GradeRow> GradeTable::row(int age, const QString& itemCode, const QString& sexCode) const
 {
-    const auto found = rows_.constFind(gradeKey(age, itemCode, sexCode));
-    if (found == rows_.constEnd())
+    const int item = FitnessItems::index(itemCode);
+    const auto found = rows_.constFind(key(age, item, FitnessGrading::isMaleCode(sexCode)));
+    if (item < 0 || found == rows_.constEnd())
         return std::nullopt;
     return *found;
 }
@@ -287,9 +329,13 @@ FitnessGrading::Grade GradeTable::grade(const QString& birthDate, const QString&
                                         const QString& itemCode, std::optional<double> value) const
 {
     const int age = FitnessGrading::gradingAge(birthDate, testDate);
-    if (age <= 0)
+    const int item = FitnessItems::index(itemCode);
+    if (age <= 0 || item < 0 || !value)
         return {};
-    return FitnessGrading::grade(value, row(age, itemCode, FitnessGrading::sexCode(sex)));
+    const auto found = rows_.constFind(key(age, item, sex.trimmed() == QStringLiteral("남")));
+    if (found == rows_.constEnd())
+        return {};
+    return FitnessGrading::gradeOf(FitnessGrading::gradeOfRounded(NumberFormat::round(*value, 1), found->thresholds), *found);
 }
 
 FitnessItems::Measures peerAverage(Session& session, const QString& birthDate, const QString& sex)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CachedTable;
 class Session;
 
 // The national norm values by age and sex, the grade interval of each item,
@@ -22,6 +23,10 @@ struct NormRow {
 
 std::optional<NormRow> normRow(Session& session, int age, const QString& sexCode);
 QList<NormRow> normRows(Session& session, const QString& sexCode);   // by age
+// The rows of one sex as the working copy of the norm grid (연령, 구분,
+// A01 … A13), and a row of it read back.
+void loadNorms(CachedTable& table, Session& session, const QString& sexCode);
+NormRow normRowAt(const CachedTable& table, int row);
 // The stored interval of each item; empty when none was ever confirmed.
 std::optional<std::array<double, FitnessItems::kCount>> intervals(Session& session);
 
@@ -48,6 +53,14 @@ void confirm(Session& session, const QString& sexCode, const QList<NormRow>& row
 // The grade row of one age, item ("A01" …) and sex; empty when there is
 // none or its thresholds were never worked out.
 std::optional<FitnessGrading::GradeRow> gradeRow(Session& session, int age, const QString& itemCode, const QString& sexCode);
+// What the evaluation-text screen shows of one grade row: its thresholds
+// when worked out, and its texts (empty ones when there is no row).
+struct GradeTexts {
+    std::optional<FitnessGrading::Thresholds> thresholds;
+    QStringList firstTexts;    // kGrades entries
+    QStringList secondTexts;
+};
+GradeTexts gradeTexts(Session& session, int age, const QString& itemCode, const QString& sexCode);
 QList<int> gradedAges(Session& session, const QString& itemCode, const QString& sexCode);   // ascending
 // The twenty texts of one grade row (kGrades first lines, kGrades second
 // lines); its thresholds stay as they are, a missing row is added.
@@ -65,7 +78,8 @@ public:
                                 const QString& itemCode, std::optional<double> value) const;
 
 private:
-    QHash<QString, FitnessGrading::GradeRow> rows_;
+    static int key(int age, int itemIndex, bool male);
+    QHash<int, FitnessGrading::GradeRow> rows_;   // thresholds taken to one decimal
 };
 
 // Of every trainee born in the year of `birthDate` (and of the same sex when

@@ -1,6 +1,7 @@
 #include "fitness/FitnessTests.h"
 
 #include "common/DateText.h"
+#include "datastore/CachedTable.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "datastore/TableColumns.h"
@@ -47,29 +48,70 @@ QList<Row> readRows(Query& query)
     return rows;
 }
 
-}
-
-QList<Row> lookUp(Session& session, const SqlCondition& division, const QDate& from, const QDate& to)
+void lookUpQuery(Query& query, const SqlCondition& division, const QDate& from, const QDate& to)
 {
-    Query query(session, QStringLiteral("SELECT %1, m.측정일자, %2").arg(kMemberColumns, valueColumns(QStringLiteral("m."))));
+    query.setSql(QStringLiteral("SELECT %1, m.측정일자, %2").arg(kMemberColumns, valueColumns(QStringLiteral("m."))));
     query.add(QStringLiteral("FROM T_체력측정 m JOIN T_회원 a ON a.회원번호 = m.회원번호"));
     query.add(QStringLiteral(" LEFT JOIN T_부별코드 b ON b.부별코드 = a.부별코드"));
     query.add(QStringLiteral("WHERE m.측정일자 BETWEEN :시작일 AND :종료일 AND ") + kActive + division.andClause());
     query.add(QStringLiteral("ORDER BY m.측정일자, a.부별코드, a.회원명, a.회원번호"));
     query.setDate(QStringLiteral("시작일"), from).setDate(QStringLiteral("종료일"), to).bind(division);
-    return readRows(query);
 }
 
-QList<Row> proposal(Session& session, const SqlCondition& division, const QDate& date)
+void proposalQuery(Query& query, const SqlCondition& division, const QDate& date)
 {
-    Query query(session, QStringLiteral("SELECT %1, :측정일자 AS 측정일자, %2").arg(kMemberColumns, valueColumns(QStringLiteral("m."))));
+    query.setSql(QStringLiteral("SELECT %1, :측정일자 AS 측정일자, %2").arg(kMemberColumns, valueColumns(QStringLiteral("m."))));
     query.add(QStringLiteral("FROM T_회원 a LEFT JOIN T_부별코드 b ON b.부별코드 = a.부별코드"));
     query.add(QStringLiteral(" LEFT JOIN T_체력측정 m ON m.회원번호 = a.회원번호 AND m.측정일자 ="));
     query.add(QStringLiteral("  (SELECT MAX(l.측정일자) FROM T_체력측정 l WHERE l.회원번호 = a.회원번호 AND l.측정일자 <= :측정일자)"));
     query.add(QStringLiteral("WHERE ") + kActive + QStringLiteral(" AND a.입관일 <= :측정일자") + division.andClause());
     query.add(QStringLiteral("ORDER BY a.부별코드, a.회원명, a.회원번호"));
     query.setDate(QStringLiteral("측정일자"), date).bind(division);
+}
+
+}
+
+QList<Row> lookUp(Session& session, const SqlCondition& division, const QDate& from, const QDate& to)
+{
+    Query query(session);
+    lookUpQuery(query, division, from, to);
     return readRows(query);
+}
+
+QList<Row> proposal(Session& session, const SqlCondition& division, const QDate& date)
+{
+    Query query(session);
+    proposalQuery(query, division, date);
+    return readRows(query);
+}
+
+void loadLookUp(CachedTable& table, Session& session, const SqlCondition& division, const QDate& from, const QDate& to)
+{
+    Query query(session);
+    lookUpQuery(query, division, from, to);
+    table.load(query);
+}
+
+void loadProposal(CachedTable& table, Session& session, const SqlCondition& division, const QDate& date)
+{
+    Query query(session);
+    proposalQuery(query, division, date);
+    table.load(query);
+}
+
+Row rowAt(const CachedTable& table, int row)
+{
+    Row result;
+    result.number = table.value(row, QStringLiteral("회원번호")).toString();
+    result.name = table.value(row, QStringLiteral("회원명")).toString();
+    result.divisionCode = table.value(row, QStringLiteral("부별코드")).toString();
+    result.divisionName = table.value(row, QStringLiteral("부명")).toString();
+    result.date = DateText::display(table.value(row, QStringLiteral("측정일자")));
+    result.sex = table.value(row, QStringLiteral("성별")).toString();
+    for (int i = 0; i < kCount; ++i)
+        result.measures.values[i] = FitnessItems::storedValue(table.value(row, FitnessItems::code(i)));
+    result.measures.obesity = FitnessItems::storedValue(table.value(row, QStringLiteral("비만도")));
+    return result;
 }
 
 std::optional<double> obesityOf(const Row& row)

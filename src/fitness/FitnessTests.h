@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CachedTable;
 class Session;
 
 // The children's tests as the measurement screen lists, proposes and saves
@@ -31,6 +32,12 @@ QList<Row> lookUp(Session& session, const SqlCondition& division, const QDate& f
 // up to that day carried forward under `date` (empty for one never tested),
 // by division and name.
 QList<Row> proposal(Session& session, const SqlCondition& division, const QDate& date);
+
+// The same two lists as the working copy of the measurement grid, and a
+// row of it read back.
+void loadLookUp(CachedTable& table, Session& session, const SqlCondition& division, const QDate& from, const QDate& to);
+void loadProposal(CachedTable& table, Session& session, const SqlCondition& division, const QDate& date);
+Row rowAt(const CachedTable& table, int row);
 
 // The obesity index of a row from its height, weight and sex.
 std::optional<double> obesityOf(const Row& row);

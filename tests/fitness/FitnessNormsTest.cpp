@@ -86,6 +86,11 @@ TEST_F(FitnessNormsTest, ConfirmingTwiceKeepsTheTextsAndSavingTextsKeepsTheThres
     const auto graded = gradeRow(data.session(), 9, QStringLiteral("A03"), QStringLiteral("0"));
     ASSERT_TRUE(graded);
     EXPECT_EQ(graded->secondTexts.value(9), QStringLiteral("노력10"));
+    const GradeTexts ungraded = gradeTexts(data.session(), 12, QStringLiteral("A03"), QStringLiteral("0"));
+    EXPECT_FALSE(ungraded.thresholds);
+    EXPECT_EQ(ungraded.firstTexts.value(0), QStringLiteral("잘함1"));
+    const GradeTexts missing = gradeTexts(data.session(), 13, QStringLiteral("A03"), QStringLiteral("0"));
+    EXPECT_EQ(missing.firstTexts, QStringList(FitnessGrading::kGrades, QString()));
 }
 
 TEST_F(FitnessNormsTest, ARefusedConfirmWritesNothing)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace Kit {
 
@@ -31,6 +32,14 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case Column::Kind::Number:
         editor = new NumberField(QStringLiteral("edtCell"), parent, column.range, column.format);
         break;
+    case Column::Kind::Decimal: {
+        auto* line = new QLineEdit(parent);
+        line->setObjectName(QStringLiteral("edtCell"));
+        line->setAlignment(Qt::AlignRight);
+        line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), line));
+        editor = line;
+        break;
+    }
     case Column::Kind::List: {
         auto* box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("cboCell"));

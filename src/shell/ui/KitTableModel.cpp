@@ -6,6 +6,8 @@
 #include "datastore/CachedTable.h"
 #include "shell/ui/KitExport.h"
 
+#include <cmath>
+
 namespace Kit {
 
 Column Column::text(const QString& field, const QString& caption, int width, int maxCharacters)
@@ -30,6 +32,14 @@ Column Column::number(const QString& field, const QString& caption, int width, F
     Column column = text(field, caption, width);
     column.kind = Kind::Number;
     column.range = range;
+    return column;
+}
+
+Column Column::decimal(const QString& field, const QString& caption, int width, const QString& format)
+{
+    Column column = text(field, caption, width);
+    column.kind = Kind::Decimal;
+    column.format = format;
     return column;
 }
 
@@ -63,6 +73,7 @@ QVariant TableModel::shown(const Column& column, const QVariant& value) const
     case Column::Kind::Date:
         return DateText::display(value);
     case Column::Kind::Number:
+    case Column::Kind::Decimal:
         return NumberFormat::format(value, column.format);
     case Column::Kind::List:
         for (const CodeLists::Item& item : column.list)
@@ -84,11 +95,16 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return shown(column, value);
     case Qt::EditRole:
+        if (column.kind == Column::Kind::Decimal)
+            return shown(column, value);
         return column.kind == Column::Kind::Date ? QVariant(DateText::display(value)) : value;
     case kExportRole:
+        if (column.kind == Column::Kind::Decimal && !value.isNull())
+            return value.toDouble();
         return column.kind == Column::Kind::Number && !value.isNull() ? QVariant(value.toLongLong()) : shown(column, value);
     case Qt::TextAlignmentRole:
-        return column.kind == Column::Kind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return column.kind == Column::Kind::Number || column.kind == Column::Kind::Decimal ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                                          : QVariant();
     default:
         return {};
     }
@@ -107,6 +123,17 @@ QVariant TableModel::stored(const Column& column, const QVariant& typed) const
             return QVariant(QMetaType(QMetaType::LongLong));
         const std::optional<qint64> number = FieldText::wholeNumber(text, column.range);
         return number ? QVariant(*number) : QVariant();
+    }
+    case Column::Kind::Decimal: {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            return QVariant(QMetaType(QMetaType::Double));
+        bool ok = false;
+        const double number = trimmed.toDouble(&ok);
+        if (!ok || !std::isfinite(number) || number < 0)
+            return {};
+        const qsizetype point = column.format.indexOf(QLatin1Char('.'));
+        return NumberFormat::round(number, point < 0 ? 0 : int(column.format.size() - point - 1));
     }
     default: {
         const QString cleaned = FieldText::withoutRefusedCharacters(text);

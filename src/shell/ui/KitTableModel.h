@@ -12,7 +12,7 @@ namespace Kit {
 
 // One column of a grid: the CachedTable column it shows and how.
 struct Column {
-    enum class Kind { Text, Date, Month, Number, List };
+    enum class Kind { Text, Date, Month, Number, List, Decimal };
     QString field;
     QString caption;
     int width = 80;
@@ -21,13 +21,15 @@ struct Column {
     QList<CodeLists::Item> list;        // List: the code is stored, the text shown
     bool typed = false;                 // List: any other text may be typed too (and is stored as typed)
     bool readOnly = false;
-    QString format = QStringLiteral(",##0");   // Number: the display mask
+    QString format = QStringLiteral(",##0");   // Number, Decimal: the display mask
     int maxCharacters = 0;              // Text: the column's width in characters, 0 for a memo
     FieldText::WholeRange range;        // Number
 
     static Column text(const QString& field, const QString& caption, int width, int maxCharacters = 0);
     static Column date(const QString& field, const QString& caption, int width = 90);
     static Column number(const QString& field, const QString& caption, int width, FieldText::WholeRange range = {});
+    // A measured value: digits with the decimal places of `format`, never negative.
+    static Column decimal(const QString& field, const QString& caption, int width, const QString& format = QStringLiteral("##0.0"));
     static Column choice(const QString& field, const QString& caption, int width, const QStringList& texts);
 };
 

@@ -18,6 +18,9 @@
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfFee0010.h"
 #include "fees/ui/TfMoneyMaster.h"
+#include "fitness/ui/TfBod0010.h"
+#include "fitness/ui/TfEstimate.h"
+#include "fitness/ui/TfMunche.h"
 #include "members/ui/TfPer0010.h"
 #include "members/ui/TfRet0010.h"
 #include "shell/CommandMap.h"
@@ -56,6 +59,16 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfPer0010(mainWindow); });
     opener.registerScreen(QStringLiteral("TfRet0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfRet0010(mainWindow); });
+}
+
+void registerFitness(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfBod0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfBod0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfMunche"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfMunche(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfEstimate"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfEstimate(mainWindow); });
 }
 
 void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
@@ -122,6 +135,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerStatistics(opener, mainWindow);
     registerDocuments(opener, mainWindow);
     registerExams(opener, mainWindow);
+    registerFitness(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
