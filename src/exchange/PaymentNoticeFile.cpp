@@ -1,5 +1,6 @@
 #include "exchange/PaymentNoticeFile.h"
 
+#include "common/DateText.h"
 #include "common/NumberFormat.h"
 #include "datastore/Query.h"
 #include "exchange/NoticeFile.h"
@@ -61,7 +62,7 @@ QString paidStatus(const Paid& paid)
 {
     if (paid.amount == 0)
         return QStringLiteral("면제");
-    const QDate day = QDate::fromString(paid.date.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate day = DateText::toDate(paid.date);
     return day.isValid() ? QStringLiteral("%1/%2").arg(day.month()).arg(day.day()) : paid.date;
 }
 
@@ -69,7 +70,7 @@ Statement statementOf(const Row& row, const PaidMonths& paid, const QDate& curre
 {
     const int year = current.year();
     const int month = current.month();
-    const QDate joined = QDate::fromString(row.joined.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate joined = DateText::toDate(row.joined);
     const int joinedYear = joined.isValid() ? joined.year() : year - 2;
     Statement out;
 
