@@ -41,6 +41,12 @@ void lookupIndexes(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
 }
 
+void fitnessStore(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_tables.sql"));
+    SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_rows.sql"));
+}
+
 // `Print` has one definition (PrintTable), not one per step: whichever
 // version of the program widens it, every file gets the new columns when it
 // is next opened, whatever step it stood at.
@@ -70,6 +76,7 @@ const QList<Step>& steps()
         {2, moneyStore},
         {3, recordStore},
         {4, lookupIndexes},
+        {5, fitnessStore},
     };
     return list;
 }
