@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/NumberFormat.h"
 #include "datastore/Query.h"
+#include "exchange/FitnessSummary.h"
 #include "exchange/NoticeFile.h"
 
 #include <functional>
@@ -182,10 +183,51 @@ struct Trainee {
     QString residentNumber;
     QString email;
     QString gradeCode;
+    QString birthDate;
+    QString sex;
 };
 
-NoticeRecord record(Session& session, const Trainee& trainee, const NoticeDojang& dojang)
+// What every record of one file shares.
+struct Context {
+    NoticeDojang dojang;
+    QString fitnessHeadings;
+    FitnessSummary::Reader& fitness;
+};
+
+QString fitnessLine(const QString& label, const FitnessItems::Measures& measures)
 {
+    QString line = label;
+    for (const QString& value : FitnessSummary::values(measures, QStringLiteral("0.0")))
+        line += sp(1) + rpad(value, 5);
+    return line;
+}
+
+void addFitness(NoticeRecord& record, const Trainee& trainee, Context& context)
+{
+    const FitnessSummary::Summary summary = context.fitness.read(trainee.number, trainee.birthDate, trainee.sex);
+    if (summary.latest.isEmpty())
+        return;
+    record.line(QString())
+        .line(QStringLiteral("*.체력측정"))
+        .line(QStringLiteral("&nbsp;&nbsp;측정 일자") + nbsp(5) + context.fitnessHeadings);
+    for (const FitnessSummary::Test& test : summary.latest) {
+        QStringList values;
+        for (const QString& value : FitnessSummary::values(test.measures, QString()))
+            values << rpad(value, 5);
+        record.line(QStringLiteral("&nbsp;") + sp(1) + pad(test.date, 11) + sp(2) + values.join(sp(1)));
+    }
+    const QString indent = nbsp(2);
+    record.line(fitnessLine(indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("초  "), summary.first))
+        .line(fitnessLine(indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("종  "), summary.last))
+        .line(fitnessLine(indent + QStringLiteral("증") + nbsp(6) + QStringLiteral("감  "), summary.change))
+        .line(fitnessLine(indent + QStringLiteral("평") + nbsp(6) + QStringLiteral("균  "), summary.peers));
+    if (summary.norm)
+        record.line(fitnessLine(indent + QStringLiteral("문&nbsp;&nbsp;체&nbsp;&nbsp;부  "), *summary.norm));
+}
+
+NoticeRecord record(Session& session, const Trainee& trainee, Context& context)
+{
+    const NoticeDojang& dojang = context.dojang;
     const QString rule = NoticeText::hyphens(87);
     NoticeRecord out;
     out.line(value(trainee.name))
@@ -201,6 +243,7 @@ NoticeRecord record(Session& session, const Trainee& trainee, const NoticeDojang
     addSections(out, session, trainee.number, recordSections());
     addTraining(out, session, trainee.gradeCode);
     addAwards(out, session, trainee.number);
+    addFitness(out, trainee, context);
     addSections(out, session, trainee.number, laterSections());
     addPoints(out, session, trainee.number);
     addSections(out, session, trainee.number, lastSections());
@@ -209,20 +252,27 @@ NoticeRecord record(Session& session, const Trainee& trainee, const NoticeDojang
 
 Trainee traineeOf(Session& session, const QString& number)
 {
-    Query query(session, QStringLiteral("SELECT 회원명, 주민등록번호, 이메일, 급품코드 FROM T_회원 WHERE 회원번호 = :회원번호"));
+    Query query(session, QStringLiteral("SELECT 회원명, 주민등록번호, 이메일, 급품코드, 생년월일, 성별 FROM T_회원 "
+                                        "WHERE 회원번호 = :회원번호"));
     query.setText(QStringLiteral("회원번호"), number).open();
-    return {number, query.text(QStringLiteral("회원명")), query.text(QStringLiteral("주민등록번호")).remove(QLatin1Char('-')),
-            query.text(QStringLiteral("이메일")), query.text(QStringLiteral("급품코드"))};
+    return {number,
+            query.text(QStringLiteral("회원명")),
+            query.text(QStringLiteral("주민등록번호")).remove(QLatin1Char('-')),
+            query.text(QStringLiteral("이메일")),
+            query.text(QStringLiteral("급품코드")),
+            query.text(QStringLiteral("생년월일")),
+            query.text(QStringLiteral("성별"))};
 }
 
 }
 
 QString write(Session& session, const QStringList& ticked)
 {
-    const NoticeDojang dojang = NoticeDojang::read(session);
+    FitnessSummary::Reader fitness(session);
+    Context context{NoticeDojang::read(session), FitnessSummary::itemHeadings(session), fitness};
     NoticeFile file(NoticeKind::TraineeData);
     for (const QString& number : ticked)
-        file.add(record(session, traineeOf(session, number), dojang));
+        file.add(record(session, traineeOf(session, number), context));
     return file.write();
 }
 
