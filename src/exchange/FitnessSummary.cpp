@@ -76,6 +76,10 @@ Summary Reader::read(const QString& memberNumber, const QString& birthDate, cons
     if (!summary.latest.isEmpty()) {
         summary.last = summary.latest.first().measures;
         summary.latestDate = summary.latest.first().date;
+        summary.first = summary.latest.last().measures;
+    }
+    // Only a trainee with twelve tests or more may have older ones.
+    if (summary.latest.size() == 12) {
         Query first(session_, QStringLiteral("SELECT ") + columns()
                                   + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 LIMIT 1"));
         first.setText(QStringLiteral("회원번호"), memberNumber).open();
@@ -91,8 +95,13 @@ Summary Reader::read(const QString& memberNumber, const QString& birthDate, cons
 
     const QDate tested = summary.latestDate.isEmpty() ? Clock::today() : DateText::toDate(summary.latestDate);
     const int age = FitnessGrading::gradingAge(birthDate, tested.isValid() ? tested : Clock::today());
-    if (const auto norm = FitnessNorms::normRow(session_, age, FitnessGrading::sexCode(sex)))
-        summary.norm = norm->measures;
+    const QString normKey = QString::number(age) + QLatin1Char('/') + FitnessGrading::sexCode(sex);
+    auto norm = norms_.find(normKey);
+    if (norm == norms_.end()) {
+        const auto row = FitnessNorms::normRow(session_, age, FitnessGrading::sexCode(sex));
+        norm = norms_.insert(normKey, row ? std::optional(row->measures) : std::nullopt);
+    }
+    summary.norm = *norm;
     return summary;
 }
 

@@ -36,8 +36,9 @@ struct Summary {
 QString itemHeadings(Session& session);
 
 // Reads one trainee's summary. The norm row is that of his Korean age in the
-// year of his latest test (today's without one); peer averages are kept per
-// birth year and sex, so a file for many trainees reads each once.
+// year of his latest test (today's without one); peer averages and norm rows
+// are kept per birth year (age) and sex, so a file for many trainees reads
+// each once.
 class Reader {
 public:
     explicit Reader(Session& session);
@@ -46,6 +47,7 @@ public:
 private:
     Session& session_;
     QHash<QString, FitnessItems::Measures> peers_;
+    QHash<QString, std::optional<FitnessItems::Measures>> norms_;
 };
 
 // The thirteen values of a line, "##0.0"; a missing value as `missing`.

@@ -97,7 +97,8 @@ TEST_F(TraineeDataFileTest, WritesEverySectionThatHasRowsAfterTheHead)
 }
 
 // Every section shows the twelve latest rows: twelve rows are all shown, a
-// thirteenth (the oldest) is not.
+// thirteenth (the oldest) is not, though the fitness summary still starts
+// from it.
 TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
 {
     for (int count : {12, 13}) {
@@ -105,6 +106,7 @@ TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
         data.exec(QStringLiteral("DELETE FROM T_결석"));
         data.exec(QStringLiteral("DELETE FROM T_수련비납부"));
         data.exec(QStringLiteral("DELETE FROM T_벌점"));
+        data.exec(QStringLiteral("DELETE FROM T_체력측정"));
         for (int i = 1; i <= count; ++i) {
             const QString day = QDate(2008, 1, 1).addDays(i).toString(Qt::ISODate);
             data.exec(QStringLiteral("INSERT INTO T_건의사항 VALUES ('200801001', %1, '%2', 'n%1')").arg(i).arg(day));
@@ -112,11 +114,14 @@ TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
             data.exec(QStringLiteral("INSERT INTO T_수련비납부 (회원번호, 년월분, 순번, 납부일자, 납부액) VALUES ('200801001', '%1', 1, '%2', 0)")
                           .arg(QStringLiteral("2007%1").arg(i, 2, 10, QLatin1Char('0'))).arg(day));
             data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드) VALUES ('200801001', %1, '%2', '99')").arg(i).arg(day));
+            data.exec(QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, A01) VALUES ('200801001', '%1', %2)").arg(day).arg(i));
         }
         const QString record = Cp949::decode(bytesOf(TraineeDataFile::write(data.session(), {QStringLiteral("200801001")})))
                                    .split(QStringLiteral("\r\n"))
                                    .value(1);
-        EXPECT_EQ(record.count(QStringLiteral("&nbsp; ")), 4 * 12) << count;
+        EXPECT_EQ(record.count(QStringLiteral("&nbsp; ")), 5 * 12) << count;
+        // The first test is the oldest, shown or not.
+        EXPECT_TRUE(record.contains(QStringLiteral("초     1.0 "))) << count;
         EXPECT_TRUE(record.contains(QStringLiteral("2008-01-%1").arg(count + 1))) << count;
         EXPECT_EQ(record.contains(QStringLiteral("2008-01-02")), count == 12) << count;
         EXPECT_TRUE(record.contains(QStringLiteral("당해년도: 0점,  누적: %1점").arg(3 * count))) << count;
