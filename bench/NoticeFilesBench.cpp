@@ -10,6 +10,7 @@
 #include "exchange/AbsenceNoticeFile.h"
 #include "exchange/ExamNoticeFile.h"
 #include "exchange/ExamResultFile.h"
+#include "exchange/FitnessNoticeFile.h"
 #include "exchange/NewsletterFile.h"
 #include "exchange/PaymentNoticeFile.h"
 #include "exchange/ReceiptFile.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kLastYear = 2026;
 
 struct Trainee {
-    QString number, name, joined, gradeCode, gradeName, belt, email, mobile;
+    QString number, name, joined, gradeCode, gradeName, belt, email, mobile, birth, sex;
     qint64 fee = 0;
     int payDay = 0;
 };
@@ -42,7 +43,7 @@ public:
         Query(session_, QStringLiteral("UPDATE T_회원 SET 이메일 = 회원번호 || '@example.kr' "
                                        "WHERE CAST(substr(회원번호, 7) AS INTEGER) % 10 <> 0")).exec();
         Query query(session_, QStringLiteral("SELECT m.회원번호, m.회원명, m.입관일, m.급품코드, g.급품명, g.띠색, m.이메일, "
-                                             "m.핸드폰번호, m.수련비, m.납부일자 FROM T_회원 m "
+                                             "m.핸드폰번호, m.수련비, m.납부일자, m.생년월일, m.성별 FROM T_회원 m "
                                              "LEFT JOIN T_급품코드 g ON g.급품코드 = m.급품코드 ORDER BY m.회원번호"));
         query.open();
         for (bool more = query.first(); more; more = query.next())
@@ -50,6 +51,7 @@ public:
                                  query.text(QStringLiteral("입관일")),   query.text(QStringLiteral("급품코드")),
                                  query.text(QStringLiteral("급품명")),   query.text(QStringLiteral("띠색")),
                                  query.text(QStringLiteral("이메일")),   query.text(QStringLiteral("핸드폰번호")),
+                                 query.text(QStringLiteral("생년월일")), query.text(QStringLiteral("성별")),
                                  query.integer(QStringLiteral("수련비")), int(query.integer(QStringLiteral("납부일자")))};
     }
     Session& session() { return session_; }
@@ -128,6 +130,16 @@ void ExamResult(benchmark::State& state)
     measure(state, dojang, [&] { return ExamResultFile::write(dojang.session(), rows, true); });
 }
 BENCHMARK(ExamResult)->Unit(benchmark::kMillisecond);
+
+void FitnessNotice(benchmark::State& state)
+{
+    Dojang dojang;
+    QList<FitnessNoticeFile::Row> rows;
+    for (const Trainee& t : dojang.trainees())
+        rows << FitnessNoticeFile::Row{t.number, t.name, t.birth, t.sex, t.email, t.mobile};
+    measure(state, dojang, [&] { return FitnessNoticeFile::write(dojang.session(), rows); });
+}
+BENCHMARK(FitnessNotice)->Unit(benchmark::kMillisecond);
 
 void NewsletterAndTextMessages(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "exchange/NoticeFile.h"
 
 #include "common/Clock.h"
+#include "common/Cp949.h"
 #include "common/ExchangeFile.h"
 #include "common/ProgramFolder.h"
 #include "datastore/Query.h"
@@ -64,7 +65,8 @@ QString NoticeFile::write() const
 {
     const QString target = path(kind_);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    ExchangeFile::writeLines(target, lines());
+    // One conversion of the whole text: the files run to megabytes.
+    ExchangeFile::writeBytes(target, Cp949::encode(lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     return target;
 }
 

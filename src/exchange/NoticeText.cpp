@@ -43,10 +43,25 @@ QString withoutBreaks(const QString& text)
     return out;
 }
 
+// Nearly every value is plain ASCII or Hangul with nothing to escape: it is
+// written as it is, without building a copy.
+bool isPlain(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool plainAscii = code >= 0x20 && code < 0x80 && code != u'&' && code != u'<' && code != u'>';
+        if (!plainAscii && !isHangulSyllable(code))
+            return false;
+    }
+    return true;
+}
+
 }
 
 QString value(const QString& text)
 {
+    if (isPlain(text))
+        return text;
     const QString shown = withoutBreaks(text);
     QString out;
     out.reserve(shown.size() + 8);

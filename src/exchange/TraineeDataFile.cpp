@@ -3,9 +3,12 @@
 #include "common/Clock.h"
 #include "common/NumberFormat.h"
 #include "datastore/Query.h"
+#include "exchange/FitnessSummary.h"
 #include "exchange/NoticeFile.h"
 
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace TraineeDataFile {
 namespace {
@@ -116,10 +119,28 @@ const QList<Section>& lastSections()
     return sections;
 }
 
-void addSection(NoticeRecord& record, Session& session, const QString& member, const Section& section,
+// The statements of one file, each compiled and parsed once however many
+// trainees it is run for.
+class Statements {
+public:
+    explicit Statements(Session& session) : session_(session) {}
+    Query& get(const QString& sql)
+    {
+        std::unique_ptr<Query>& query = queries_[sql];
+        if (!query)
+            query = std::make_unique<Query>(session_, sql);
+        return *query;
+    }
+
+private:
+    Session& session_;
+    std::unordered_map<QString, std::unique_ptr<Query>> queries_;
+};
+
+void addSection(NoticeRecord& record, Statements& statements, const QString& member, const Section& section,
                 const QStringList& headings)
 {
-    Query query(session, section.sql);
+    Query& query = statements.get(section.sql);
     query.setText(QStringLiteral("회원번호"), member).open();
     if (query.isEmpty())
         return;
@@ -130,15 +151,15 @@ void addSection(NoticeRecord& record, Session& session, const QString& member, c
         record.line(QStringLiteral("&nbsp;") + sp(1) + section.line(query));
 }
 
-void addSections(NoticeRecord& record, Session& session, const QString& member, const QList<Section>& sections)
+void addSections(NoticeRecord& record, Statements& statements, const QString& member, const QList<Section>& sections)
 {
     for (const Section& section : sections)
-        addSection(record, session, member, section, section.headings);
+        addSection(record, statements, member, section, section.headings);
 }
 
-void addTraining(NoticeRecord& record, Session& session, const QString& gradeCode)
+void addTraining(NoticeRecord& record, Statements& statements, const QString& gradeCode)
 {
-    Query query(session, QStringLiteral("SELECT 기본예절, 기본동작, 품새, 발차기, 정신교육, 비고1, 비고2 FROM T_급별수련내용 "
+    Query& query = statements.get(QStringLiteral("SELECT 기본예절, 기본동작, 품새, 발차기, 정신교육, 비고1, 비고2 FROM T_급별수련내용 "
                                         "WHERE 급품코드 = :급품코드"));
     query.setText(QStringLiteral("급품코드"), gradeCode).open();
     if (query.isEmpty())
@@ -149,31 +170,31 @@ void addTraining(NoticeRecord& record, Session& session, const QString& gradeCod
             record.line(QStringLiteral("&nbsp;.") + value(query.text(column)));
 }
 
-void addAwards(NoticeRecord& record, Session& session, const QString& member)
+void addAwards(NoticeRecord& record, Statements& statements, const QString& member)
 {
     static const Section awards{
         QStringLiteral("*.시상내역"), {QStringLiteral("&nbsp;&nbsp;시상일자&nbsp;&nbsp;&nbsp;&nbsp;시상명&nbsp;&nbsp;&nbsp;&nbsp;비   고")},
         QStringLiteral("SELECT a.지급일자, l.상장명, a.비고 FROM T_상장지급 a LEFT JOIN T_상장목록 l ON l.상장코드 = a.상장코드 "
                        "WHERE a.회원번호 = :회원번호 ORDER BY a.지급일자 DESC, a.순번 DESC LIMIT 12"),
         [](const Query& r) { return pad(text(r, "지급일자"), 10) + sp(2) + pad(text(r, "상장명"), 9) + sp(1) + value(text(r, "비고")); }};
-    addSection(record, session, member, awards, awards.headings);
+    addSection(record, statements, member, awards, awards.headings);
 }
 
-void addPoints(NoticeRecord& record, Session& session, const QString& member)
+void addPoints(NoticeRecord& record, Statements& statements, const QString& member)
 {
     static const Section points{
         QStringLiteral("*.상벌점내역"), {},
         QStringLiteral("SELECT p.벌점일자, i.벌점명, i.벌점수 FROM T_벌점 p LEFT JOIN T_벌점항목 i ON i.벌점코드 = p.벌점코드 "
                        "WHERE p.회원번호 = :회원번호 ORDER BY p.벌점일자 DESC LIMIT 12"),
         [](const Query& r) { return pad(text(r, "벌점일자"), 10) + sp(2) + pad(text(r, "벌점명"), 30) + sp(2) + text(r, "벌점수"); }};
-    Query sums(session, QStringLiteral("SELECT COALESCE(SUM(CASE WHEN substr(p.벌점일자, 1, 4) = :year THEN i.벌점수 END), 0) AS 당해, "
+    Query& sums = statements.get(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN substr(p.벌점일자, 1, 4) = :year THEN i.벌점수 END), 0) AS 당해, "
                                        "COALESCE(SUM(i.벌점수), 0) AS 누적 FROM T_벌점 p JOIN T_벌점항목 i ON i.벌점코드 = p.벌점코드 "
                                        "WHERE p.회원번호 = :회원번호"));
     sums.setText(QStringLiteral("year"), QString::number(Clock::today().year())).setText(QStringLiteral("회원번호"), member).open();
     const QString heading = QStringLiteral("&nbsp;&nbsp;상벌일자&nbsp;&nbsp;&nbsp;&nbsp;상벌내용") + nbsp(24) + QStringLiteral("점수")
                             + nbsp(3) + QStringLiteral("당해년도: ") + sums.text(QStringLiteral("당해")) + QStringLiteral("점,  누적: ")
                             + sums.text(QStringLiteral("누적")) + QStringLiteral("점");
-    addSection(record, session, member, points, {heading});
+    addSection(record, statements, member, points, {heading});
 }
 
 struct Trainee {
@@ -182,10 +203,51 @@ struct Trainee {
     QString residentNumber;
     QString email;
     QString gradeCode;
+    QString birthDate;
+    QString sex;
 };
 
-NoticeRecord record(Session& session, const Trainee& trainee, const NoticeDojang& dojang)
+// What every record of one file shares.
+struct Context {
+    NoticeDojang dojang;
+    QString fitnessHeadings;
+    FitnessSummary::Reader& fitness;
+};
+
+QString fitnessLine(const QString& label, const FitnessItems::Measures& measures)
 {
+    QString line = label;
+    for (const QString& value : FitnessSummary::values(measures, QStringLiteral("0.0")))
+        line += sp(1) + rpad(value, 5);
+    return line;
+}
+
+void addFitness(NoticeRecord& record, const Trainee& trainee, Context& context)
+{
+    const FitnessSummary::Summary summary = context.fitness.read(trainee.number, trainee.birthDate, trainee.sex);
+    if (summary.latest.isEmpty())
+        return;
+    record.line(QString())
+        .line(QStringLiteral("*.체력측정"))
+        .line(QStringLiteral("&nbsp;&nbsp;측정 일자") + nbsp(5) + context.fitnessHeadings);
+    for (const FitnessSummary::Test& test : summary.latest) {
+        QStringList values;
+        for (const QString& value : FitnessSummary::values(test.measures, QString()))
+            values << rpad(value, 5);
+        record.line(QStringLiteral("&nbsp;") + sp(1) + pad(test.date, 11) + sp(2) + values.join(sp(1)));
+    }
+    const QString indent = nbsp(2);
+    record.line(fitnessLine(indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("초  "), summary.first))
+        .line(fitnessLine(indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("종  "), summary.last))
+        .line(fitnessLine(indent + QStringLiteral("증") + nbsp(6) + QStringLiteral("감  "), summary.change))
+        .line(fitnessLine(indent + QStringLiteral("평") + nbsp(6) + QStringLiteral("균  "), summary.peers));
+    if (summary.norm)
+        record.line(fitnessLine(indent + QStringLiteral("문&nbsp;&nbsp;체&nbsp;&nbsp;부  "), *summary.norm));
+}
+
+NoticeRecord record(Statements& statements, const Trainee& trainee, Context& context)
+{
+    const NoticeDojang& dojang = context.dojang;
     const QString rule = NoticeText::hyphens(87);
     NoticeRecord out;
     out.line(value(trainee.name))
@@ -198,31 +260,40 @@ NoticeRecord record(Session& session, const Trainee& trainee, const NoticeDojang
         .line(QStringLiteral("*.수련생 : ") + value(trainee.name))
         .line(QStringLiteral("*.작성일 : ") + Clock::todayText())
         .line(rule);
-    addSections(out, session, trainee.number, recordSections());
-    addTraining(out, session, trainee.gradeCode);
-    addAwards(out, session, trainee.number);
-    addSections(out, session, trainee.number, laterSections());
-    addPoints(out, session, trainee.number);
-    addSections(out, session, trainee.number, lastSections());
+    addSections(out, statements, trainee.number, recordSections());
+    addTraining(out, statements, trainee.gradeCode);
+    addAwards(out, statements, trainee.number);
+    addFitness(out, trainee, context);
+    addSections(out, statements, trainee.number, laterSections());
+    addPoints(out, statements, trainee.number);
+    addSections(out, statements, trainee.number, lastSections());
     return out;
 }
 
-Trainee traineeOf(Session& session, const QString& number)
+Trainee traineeOf(Statements& statements, const QString& number)
 {
-    Query query(session, QStringLiteral("SELECT 회원명, 주민등록번호, 이메일, 급품코드 FROM T_회원 WHERE 회원번호 = :회원번호"));
+    Query& query = statements.get(QStringLiteral("SELECT 회원명, 주민등록번호, 이메일, 급품코드, 생년월일, 성별 FROM T_회원 "
+                                        "WHERE 회원번호 = :회원번호"));
     query.setText(QStringLiteral("회원번호"), number).open();
-    return {number, query.text(QStringLiteral("회원명")), query.text(QStringLiteral("주민등록번호")).remove(QLatin1Char('-')),
-            query.text(QStringLiteral("이메일")), query.text(QStringLiteral("급품코드"))};
+    return {number,
+            query.text(QStringLiteral("회원명")),
+            query.text(QStringLiteral("주민등록번호")).remove(QLatin1Char('-')),
+            query.text(QStringLiteral("이메일")),
+            query.text(QStringLiteral("급품코드")),
+            query.text(QStringLiteral("생년월일")),
+            query.text(QStringLiteral("성별"))};
 }
 
 }
 
 QString write(Session& session, const QStringList& ticked)
 {
-    const NoticeDojang dojang = NoticeDojang::read(session);
+    Statements statements(session);
+    FitnessSummary::Reader fitness(session);
+    Context context{NoticeDojang::read(session), FitnessSummary::itemHeadings(session), fitness};
     NoticeFile file(NoticeKind::TraineeData);
     for (const QString& number : ticked)
-        file.add(record(session, traineeOf(session, number), dojang));
+        file.add(record(statements, traineeOf(statements, number), context));
     return file.write();
 }
 

@@ -7,9 +7,9 @@ class TraineeDataFileTest : public NoticeFixture {
 protected:
     TraineeDataFileTest()
     {
-        data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 주민등록번호, 이메일, 급품코드) VALUES "
-                                 "('200801001', '이영희', '010101-4123456', 'lee@x.kr', '06'), "
-                                 "('200801002', '김철수', NULL, NULL, '99')"));
+        data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 주민등록번호, 이메일, 급품코드, 생년월일, 성별) VALUES "
+                                 "('200801001', '이영희', '010101-4123456', 'lee@x.kr', '06', '2001-05-05', '여'), "
+                                 "('200801002', '김철수', NULL, NULL, '99', NULL, NULL)"));
         data.exec(QStringLiteral("DELETE FROM T_급별수련내용"));
         data.exec(QStringLiteral("INSERT INTO T_급별수련내용 (급품코드, 기본예절, 품새) VALUES ('06', '인사', '태극5장')"));
         data.exec(QStringLiteral("INSERT OR REPLACE INTO T_상장목록 (상장코드, 상장명) VALUES ('99', '노력상')"));
@@ -33,6 +33,8 @@ protected:
                  "INSERT INTO T_집중도 (회원번호, 측정일자, 시각본인평균, 종합전체평균) VALUES ('200801001', '2009-03-10', 85, 1234)",
                  "INSERT INTO T_행사참가 (회원번호, 순번, 참가일자, 행사코드, 비고) VALUES ('200801001', 1, '2008-07-20', '99', '참가')",
                  "INSERT INTO T_심사평가공지사항 VALUES ('200801001', 1, '2009-04-02', '공지입니다')",
+                 "INSERT INTO T_체력측정 (회원번호, 측정일자, A01, A02, 비만도) VALUES ('200801001', '2009-04-01', 130.5, 30, 100)",
+                 "INSERT INTO T_문체부 (연령, 구분, A01, A13) VALUES (9, '0', 133.3, 95)",
              })
             data.exec(QString::fromUtf8(sql));
     }
@@ -46,13 +48,18 @@ protected:
     static QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 };
 
-// Every section in its order with its widths; misspelt titles are the
-// service's and stay as they are; a trainee without records is his head.
+// Every section in its order with its widths, the fitness section with its
+// summary lines; misspelt titles are the service's and stay as they are; a
+// trainee without records is his head.
 TEST_F(TraineeDataFileTest, WritesEverySectionThatHasRowsAfterTheHead)
 {
     fillEverySection();
     const QString line = QStringLiteral("&nbsp; ");
     const QString nb = QStringLiteral("&nbsp;");
+    const QStringList tested = QStringList{"130.5", " 30.0"} + QStringList(10, QStringLiteral("  0.0")) + QStringList{"100.0"};
+    const auto fitness = [&](const QString& label, const QStringList& values) {
+        return nb.repeated(2) + label + QLatin1Char(' ') + values.join(QLatin1Char(' ')) + QStringLiteral("☆");
+    };
     const QString expected =
         head(QStringLiteral("이영희"), QStringLiteral("0101014123456"), QStringLiteral("lee@x.kr"))
         + QStringLiteral("☆*.건의사항☆&nbsp;&nbsp;건의일자&nbsp;&nbsp;&nbsp;&nbsp;건의내용☆") + line + QStringLiteral("2009-03-01  도복 교체☆")
@@ -62,6 +69,15 @@ TEST_F(TraineeDataFileTest, WritesEverySectionThatHasRowsAfterTheHead)
         + QStringLiteral("☆*.수련내용☆&nbsp;.인사☆&nbsp;.태극5장☆")
         + QStringLiteral("☆*.시상내역☆&nbsp;&nbsp;시상일자&nbsp;&nbsp;&nbsp;&nbsp;시상명&nbsp;&nbsp;&nbsp;&nbsp;비   고☆") + line
         + QStringLiteral("2009-02-01  노력상    ☆")
+        + QStringLiteral("☆*.체력측정☆&nbsp;&nbsp;측정 일자") + nb.repeated(5)
+        + QStringLiteral("신장  체중  윗몸  팔굽  제자  앉아  50m   1000  왕복  악력  줄넘  서전  비만  ☆") + line
+        + QStringLiteral("2009-04-01   130.5  30.0") + blanks(6).repeated(10) + QStringLiteral(" 100.0☆")
+        + fitness(QStringLiteral("최") + nb.repeated(6) + QStringLiteral("초  "), tested)
+        + fitness(QStringLiteral("최") + nb.repeated(6) + QStringLiteral("종  "), tested)
+        + fitness(QStringLiteral("증") + nb.repeated(6) + QStringLiteral("감  "), QStringList(13, QStringLiteral("  0.0")))
+        + fitness(QStringLiteral("평") + nb.repeated(6) + QStringLiteral("균  "), tested)
+        + fitness(QStringLiteral("문&nbsp;&nbsp;체&nbsp;&nbsp;부  "),
+                  QStringList{"133.3"} + QStringList(11, QStringLiteral("  0.0")) + QStringList{" 95.0"})
         + QStringLiteral("☆*.출석현황☆&nbsp;&nbsp;결석 일자&nbsp;&nbsp;&nbsp;&nbsp;결석사유") + nb.repeated(6) + QStringLiteral("비고☆") + line
         + QStringLiteral("2009-03-05   질병          감기☆")
         + QStringLiteral("☆*.수련비납부현황☆&nbsp;&nbsp;납부일자") + nb.repeated(5) + QStringLiteral("납부월") + nb.repeated(5)
@@ -81,7 +97,8 @@ TEST_F(TraineeDataFileTest, WritesEverySectionThatHasRowsAfterTheHead)
 }
 
 // Every section shows the twelve latest rows: twelve rows are all shown, a
-// thirteenth (the oldest) is not.
+// thirteenth (the oldest) is not, though the fitness summary still starts
+// from it.
 TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
 {
     for (int count : {12, 13}) {
@@ -89,6 +106,7 @@ TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
         data.exec(QStringLiteral("DELETE FROM T_결석"));
         data.exec(QStringLiteral("DELETE FROM T_수련비납부"));
         data.exec(QStringLiteral("DELETE FROM T_벌점"));
+        data.exec(QStringLiteral("DELETE FROM T_체력측정"));
         for (int i = 1; i <= count; ++i) {
             const QString day = QDate(2008, 1, 1).addDays(i).toString(Qt::ISODate);
             data.exec(QStringLiteral("INSERT INTO T_건의사항 VALUES ('200801001', %1, '%2', 'n%1')").arg(i).arg(day));
@@ -96,11 +114,14 @@ TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
             data.exec(QStringLiteral("INSERT INTO T_수련비납부 (회원번호, 년월분, 순번, 납부일자, 납부액) VALUES ('200801001', '%1', 1, '%2', 0)")
                           .arg(QStringLiteral("2007%1").arg(i, 2, 10, QLatin1Char('0'))).arg(day));
             data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드) VALUES ('200801001', %1, '%2', '99')").arg(i).arg(day));
+            data.exec(QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, A01) VALUES ('200801001', '%1', %2)").arg(day).arg(i));
         }
         const QString record = Cp949::decode(bytesOf(TraineeDataFile::write(data.session(), {QStringLiteral("200801001")})))
                                    .split(QStringLiteral("\r\n"))
                                    .value(1);
-        EXPECT_EQ(record.count(QStringLiteral("&nbsp; ")), 4 * 12) << count;
+        EXPECT_EQ(record.count(QStringLiteral("&nbsp; ")), 5 * 12) << count;
+        // The first test is the oldest, shown or not.
+        EXPECT_TRUE(record.contains(QStringLiteral("초     1.0 "))) << count;
         EXPECT_TRUE(record.contains(QStringLiteral("2008-01-%1").arg(count + 1))) << count;
         EXPECT_EQ(record.contains(QStringLiteral("2008-01-02")), count == 12) << count;
         EXPECT_TRUE(record.contains(QStringLiteral("당해년도: 0점,  누적: %1점").arg(3 * count))) << count;

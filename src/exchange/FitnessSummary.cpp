@@ -1,0 +1,108 @@
+#include "exchange/FitnessSummary.h"
+
+#include "common/Clock.h"
+#include "common/Cp949.h"
+#include "common/DateText.h"
+#include "common/NumberFormat.h"
+#include "datastore/Query.h"
+#include "exchange/NoticeText.h"
+#include "fitness/FitnessGrading.h"
+#include "fitness/FitnessNorms.h"
+
+namespace FitnessSummary {
+namespace {
+
+QString columns()
+{
+    QStringList names;
+    for (int i = 0; i < FitnessItems::kCount; ++i)
+        names << FitnessItems::code(i);
+    return names.join(QStringLiteral(", ")) + QStringLiteral(", 비만도");
+}
+
+FitnessItems::Measures measuresOf(const Query& query)
+{
+    FitnessItems::Measures measures;
+    for (int i = 0; i < FitnessItems::kCount; ++i)
+        measures.values[i] = FitnessItems::storedValue(query.value(FitnessItems::code(i)));
+    measures.obesity = FitnessItems::storedValue(query.value(QStringLiteral("비만도")));
+    return measures;
+}
+
+// A value never measured counts 0 in the first, latest and change lines.
+double orZero(const std::optional<double>& value)
+{
+    return value.value_or(0.0);
+}
+
+FitnessItems::Measures difference(const FitnessItems::Measures& last, const FitnessItems::Measures& first)
+{
+    FitnessItems::Measures change;
+    for (int i = 0; i < FitnessItems::kCount; ++i)
+        change.values[i] = orZero(last.values[i]) - orZero(first.values[i]);
+    change.obesity = orZero(last.obesity) - orZero(first.obesity);
+    return change;
+}
+
+}
+
+QString itemHeadings(Session& session)
+{
+    QString heading;
+    for (const FitnessItems::Item& item : FitnessItems::list(session))
+        heading += NoticeText::pad(FitnessItems::heading(item.name, 4), 6);
+    return heading + NoticeText::pad(QStringLiteral("비만"), 6);
+}
+
+QStringList values(const FitnessItems::Measures& measures, const QString& missing)
+{
+    QStringList out;
+    for (const auto& value : measures.values)
+        out << (value ? NumberFormat::format(*value, QStringLiteral("##0.0")) : missing);
+    out << (measures.obesity ? NumberFormat::format(*measures.obesity, QStringLiteral("##0.0")) : missing);
+    return out;
+}
+
+Reader::Reader(Session& session) : session_(session) {}
+
+Summary Reader::read(const QString& memberNumber, const QString& birthDate, const QString& sex)
+{
+    Summary summary;
+    Query latest(session_, QStringLiteral("SELECT 측정일자, ") + columns()
+                               + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 DESC LIMIT 12"));
+    latest.setText(QStringLiteral("회원번호"), memberNumber).open();
+    for (bool more = latest.first(); more; more = latest.next())
+        summary.latest << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest)};
+    if (!summary.latest.isEmpty()) {
+        summary.last = summary.latest.first().measures;
+        summary.latestDate = summary.latest.first().date;
+        summary.first = summary.latest.last().measures;
+    }
+    // Only a trainee with twelve tests or more may have older ones.
+    if (summary.latest.size() == 12) {
+        Query first(session_, QStringLiteral("SELECT ") + columns()
+                                  + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 LIMIT 1"));
+        first.setText(QStringLiteral("회원번호"), memberNumber).open();
+        summary.first = measuresOf(first);
+    }
+    summary.change = difference(summary.last, summary.first);
+
+    const QString peerKey = birthDate.left(4) + QLatin1Char('/') + sex.trimmed();
+    auto peer = peers_.find(peerKey);
+    if (peer == peers_.end())
+        peer = peers_.insert(peerKey, FitnessNorms::peerAverage(session_, birthDate, sex));
+    summary.peers = *peer;
+
+    const QDate tested = summary.latestDate.isEmpty() ? Clock::today() : DateText::toDate(summary.latestDate);
+    const int age = FitnessGrading::gradingAge(birthDate, tested.isValid() ? tested : Clock::today());
+    const QString normKey = QString::number(age) + QLatin1Char('/') + FitnessGrading::sexCode(sex);
+    auto norm = norms_.find(normKey);
+    if (norm == norms_.end()) {
+        const auto row = FitnessNorms::normRow(session_, age, FitnessGrading::sexCode(sex));
+        norm = norms_.insert(normKey, row ? std::optional(row->measures) : std::nullopt);
+    }
+    summary.norm = *norm;
+    return summary;
+}
+
+}

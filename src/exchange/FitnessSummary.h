@@ -1,0 +1,56 @@
+#pragma once
+#include "fitness/FitnessItems.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Session;
+
+// What the fitness letter and the trainee data file show of one trainee's
+// tests: his latest twelve, and the first, latest, change, peer average and
+// norm lines beneath them (thirteen values each: the twelve items, then the
+// obesity index).
+namespace FitnessSummary {
+
+struct Test {
+    QString date;
+    FitnessItems::Measures measures;
+};
+
+struct Summary {
+    QList<Test> latest;                              // at most twelve, latest first
+    FitnessItems::Measures first;
+    FitnessItems::Measures last;
+    FitnessItems::Measures change;
+    FitnessItems::Measures peers;
+    std::optional<FitnessItems::Measures> norm;      // none without a norm row
+    QString latestDate;                              // "" without a test
+};
+
+// The item columns' heading: for each item, pad(first 4 bytes of its name, 6),
+// then pad("비만", 6).
+QString itemHeadings(Session& session);
+
+// Reads one trainee's summary. The norm row is that of his Korean age in the
+// year of his latest test (today's without one); peer averages and norm rows
+// are kept per birth year (age) and sex, so a file for many trainees reads
+// each once.
+class Reader {
+public:
+    explicit Reader(Session& session);
+    Summary read(const QString& memberNumber, const QString& birthDate, const QString& sex);
+
+private:
+    Session& session_;
+    QHash<QString, FitnessItems::Measures> peers_;
+    QHash<QString, std::optional<FitnessItems::Measures>> norms_;
+};
+
+// The thirteen values of a line, "##0.0"; a missing value as `missing`.
+QStringList values(const FitnessItems::Measures& measures, const QString& missing);
+
+}
