@@ -41,6 +41,15 @@ void lookupIndexes(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
 }
 
+// The grade a member held before a dojang exam, written with each result so
+// that listing the exam again never raises him twice; rows written before
+// it keep NULL and are read by their average.
+void examPreviousGrade(Session& session)
+{
+    TableColumns::addMissing(session, QStringLiteral("T_심사"), {QStringLiteral("전급품코드 VARCHAR(2)")});
+    SqlScript::runResource(session, QStringLiteral(":/schema/v13_exam_indexes.sql"));
+}
+
 // `Print` has one definition (PrintTable), not one per step: whichever
 // version of the program widens it, every file gets the new columns when it
 // is next opened, whatever step it stood at.
@@ -70,6 +79,7 @@ const QList<Step>& steps()
         {2, moneyStore},
         {3, recordStore},
         {4, lookupIndexes},
+        {13, examPreviousGrade},
     };
     return list;
 }
