@@ -1,5 +1,7 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "exams/ui/TfInp0011.h"
+#include "exams/ui/TfPri4040.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
@@ -46,6 +48,14 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfRet0010(mainWindow); });
 }
 
+void registerExams(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfInp0011"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfInp0011(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri4040"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri4040(mainWindow); });
+}
+
 void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerAction(QStringLiteral("Backup"), [&mainWindow] { DataActions::backup(mainWindow); });
@@ -66,6 +76,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerShell(opener);
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
+    registerExams(opener, mainWindow);
     registerStatistics(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
