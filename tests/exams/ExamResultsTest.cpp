@@ -380,3 +380,30 @@ TEST_F(ExamResultsTest, ThePrintedListReadsTheStoredRows)
 }
 
 }
+
+namespace {
+
+// A data file of the step before: its exam rows stay as they were, with the
+// grade held before left NULL, and the lists read them by their average.
+TEST(ExamSchema, UpgradingAFileWithExamRowsKeepsEveryRow)
+{
+    TestData data;
+    data.exec(QStringLiteral("DROP INDEX IX_심사_심사명"));
+    data.exec(QStringLiteral("ALTER TABLE T_심사 DROP COLUMN 전급품코드"));
+    data.exec(QStringLiteral("INSERT INTO T_심사 (회원번호, 승급일자, 심사명, 심사구분, 급품코드, E1, 평균, 심사결과평가내용) VALUES "
+                             "('200801001', '2008-03-01', 1, '체육관', '04', 70, 70, '잘함'), "
+                             "('200801001', '2008-06-01', 2, '체육관', '05', 80, 80, NULL), "
+                             "('200801002', '2008-06-01', 2, '체육관', '03', 50, 50, NULL), "
+                             "('200801001', '2009-01-10', 7, '국기원', '11', 0, 0, NULL)"));
+    data.exec(QStringLiteral("PRAGMA user_version = 4"));
+    data.session().close();
+    data.session().open();
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 회원번호 || ' ' || 승급일자 || ' ' || 급품코드 || ' ' || 평균 || ' ' || "
+                                         "COALESCE(전급품코드, '-') || ' ' || COALESCE(심사결과평가내용, '-') FROM T_심사 "
+                                         "ORDER BY 회원번호, 승급일자")),
+              (QStringList{"200801001 2008-03-01 04 70 - 잘함", "200801001 2008-06-01 05 80 - -",
+                           "200801001 2009-01-10 11 0 - -", "200801002 2008-06-01 03 50 - -"}));
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_심사_심사명'")).toInt(), 1);
+}
+
+}
