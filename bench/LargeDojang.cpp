@@ -100,6 +100,21 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
     }
 }
 
+// A merit or penalty about every six weeks, from the items' own codes.
+void insertPoints(Session& session, Dice& dice, const QString& number, const QDate& joined, const QDate& end)
+{
+    Query insert(session, QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드) "
+                                         "VALUES (:회원번호, :순번, :일자, :코드)"));
+    int sequence = 0;
+    for (QDate day = joined.addDays(dice.between(1, 60)); day <= end; day = day.addDays(dice.between(20, 70))) {
+        insert.setText(QStringLiteral("회원번호"), number)
+            .setInt(QStringLiteral("순번"), ++sequence)
+            .setDate(QStringLiteral("일자"), day)
+            .setText(QStringLiteral("코드"), QStringLiteral("%1").arg(dice.between(1, 10), 2, 10, QLatin1Char('0')));
+        insert.exec();
+    }
+}
+
 void closeCashBook(Session& session, int firstYear, int lastYear)
 {
     MonthClosing closing(session);
@@ -150,6 +165,7 @@ void LargeDojang::fill(Session& session) const
 {
     Dice dice(seed);
     Dice events(seed + 1);   // its own draws, so the members stay as they were
+    Dice points(seed + 2);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
@@ -229,6 +245,7 @@ void LargeDojang::fill(Session& session) const
             const QDate end = leftOn.isValid() ? leftOn : QDate(lastYear, 12, 10);
             insertAbsences(session, dice, number, joined, end);
             insertExams(session, dice, number, joined, end, 1);
+            insertPoints(session, points, number, joined, end);
         }
     }
     if (money)

@@ -10,9 +10,9 @@ class Session;
 // trainee attended is paid (payment and cash line), the cash book is set up
 // before the first month and closed up to November of `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
-// (15 years give some 220,000 absences) and sit a promotion exam every four
-// months. Deterministic for a seed. Later subsystems extend it with their
-// records.
+// (15 years give some 220,000 absences), sit a promotion exam every four
+// months and get a merit or penalty point about every six weeks.
+// Deterministic for a seed. Later subsystems extend it with their records.
 struct LargeDojang {
     int members = 5000;
     int lastYear = 2026;
