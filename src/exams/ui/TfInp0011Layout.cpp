@@ -198,7 +198,7 @@ void TfInp0011::buildGrid(QVBoxLayout* layout)
         grid_->setItemDelegateForColumn(c, scores);
     grid_->setItemDelegateForColumn(Date, new DateDelegate(grid_));
     grid_->setItemDelegateForColumn(Next, new GradeDelegate(grades_, grid_));
-    const int widths[ColumnCount] = {36, 72, 60, 90, 80, 50, 80, 45, 45, 45, 45, 45, 45, 45, 45, 45, 55, 36, 60};
+    const int widths[ColumnCount] = {34, 78, 56, 80, 74, 44, 74, 44, 40, 40, 40, 40, 40, 40, 44, 44, 56, 34, 52};
     for (int c = 0; c < ColumnCount; ++c)
         grid_->setColumnWidth(c, widths[c]);
     connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) { cellEdited(item->row(), item->column()); });
