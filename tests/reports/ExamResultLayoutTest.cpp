@@ -3,7 +3,10 @@
 // and the item labels; each line the result word the stored average gives.
 #include "datastore/Query.h"
 #include "exams/ExamResultPrint.h"
+#include "exams/ScoreSheet.h"
+#include "reports/ReportData.h"
 #include "reports/ReportJob.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportTemplate.h"
 #include "support/TestData.h"
@@ -79,6 +82,39 @@ TEST_F(ExamResultLayoutTest, ThreeHundredLinesRunOverNumberedPagesAndReachThePdf
     const QString pdf = data.folder() + QStringLiteral("/exam.pdf");
     ASSERT_TRUE(ReportPainter::writePdf(document, pdf));
     EXPECT_GT(QFile(pdf).size(), 10000);
+}
+
+}
+
+namespace {
+
+// The delivered score sheet: 35 lines a page, the last page filled with
+// blank lines, the item names over the score columns, all inside the page.
+TEST(ScoreSheetTemplate, ThirtySixMembersFillTwoPagesOfThirtyFiveLines)
+{
+    TestData data;
+    data.exec(QStringLiteral("UPDATE T_도장정보 SET 도장명 = '청룡태권도장'"));
+    for (int i = 1; i <= 36; ++i)
+        data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 급품코드, 입관일, 생년월일) VALUES ('2008%1', '회원%2', '05', "
+                                 "'2008-01-01', '2001-02-03')")
+                      .arg(i, 5, 10, QLatin1Char('0'))
+                      .arg(i));
+    ScoreSheet::fill(data.session(), {QDate(2009, 3, 14)});
+    const ReportTemplate layout = ReportTemplate::load(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/심사채점.rpt"));
+    const ReportRows rows = ReportData::fetch(data.session(), layout);
+    const ReportDocument document = ReportLayout::lay(layout, rows.rows, rows.extra);
+    ASSERT_EQ(document.pages.size(), 2);
+    const QRectF content = layout.contentRect();
+    for (int p = 0; p < 2; ++p) {
+        const QStringList texts = document.pages[p].textsInReadingOrder();
+        EXPECT_EQ(texts.count(QStringLiteral("6급")), p == 0 ? 35 : 1) << p;
+        EXPECT_TRUE(texts.contains(QStringLiteral("품새"))) << p;
+        EXPECT_TRUE(texts.contains(QStringLiteral("청룡태권도장"))) << p;
+        EXPECT_TRUE(texts.contains(QStringLiteral("%1 / 2").arg(p + 1))) << p;
+        for (const PageItem& item : document.pages[p].items)
+            EXPECT_TRUE(content.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(item.rect.normalized())) << item.text.toStdString();
+    }
+    EXPECT_TRUE(document.pages[1].textsInReadingOrder().contains(QStringLiteral("70")));   // the last blank line is numbered
 }
 
 }

@@ -1,3 +1,4 @@
+#include "common/ProgramFolder.h"
 #include "exams/ui/TfInp0011.h"
 #include "reports/ui/ReportPrinter.h"
 #include "shell/ui/ScreenOpener.h"
@@ -5,6 +6,7 @@
 #include "support/MainWindowTest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +165,30 @@ TEST_F(ExamResultsScreenTest, TheStoredExamIsListedAgainAfterItsConfirmAndPrints
     EXPECT_TRUE(texts().isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
     EXPECT_GT(QFile(paper).size(), 1000);
     EXPECT_EQ(data.column(QStringLiteral("SELECT f02 || ' ' || f15 FROM Print WHERE seqno < 100000")), QStringList{"라마바 합"});
+}
+
+}
+
+namespace {
+
+TEST_F(ExamResultsScreenTest, TheScoreSheetOpensFromTheMenuAndPrints)
+{
+    menuEntry({QStringLiteral("심사관리"), QStringLiteral("심사채점표")})->trigger();
+    QWidget* sheet = main->opener().instance(QStringLiteral("TfPri0090"));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("심사 채점표 인쇄"));
+    EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("dtpExamDate"))->text(), QStringLiteral("2009-03-10"));
+    QDir().mkpath(ProgramFolder::file(QStringLiteral("report")));
+    QFile::remove(ProgramFolder::file(QStringLiteral("report/심사채점.rpt")));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/심사채점.rpt"), ProgramFolder::file(QStringLiteral("report/심사채점.rpt"))));
+    const QString paper = data.folder() + QStringLiteral("/sheet.pdf");
+    ReportPrinter::setTestPrinter(paper);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    ReportPrinter::setTestPrinter({});
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(QFile(paper).size(), 1000);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE 회원명 IS NOT NULL AND seqno < 100000")).toInt(), 2);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000")).toInt(), 35);
 }
 
 }
