@@ -1,12 +1,14 @@
 // Dojang exam results on a large dojang with fifteen years of absences,
 // points and exams: the candidate list over all divisions, confirming a
-// 300-row exam in one transaction, and its result list printed to PDF.
+// 300-row exam in one transaction, its result list printed to PDF, and the
+// score sheet of every member.
 #include "GeneratedDojangRun.h"
 
 #include "datastore/RecordRules.h"
 #include "datastore/Session.h"
 #include "exams/ExamResultPrint.h"
 #include "exams/ExamResults.h"
+#include "exams/ScoreSheet.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportPainter.h"
 
@@ -83,6 +85,18 @@ void Print300RowExamToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(Print300RowExamToPdf)->Unit(benchmark::kMillisecond);
+
+// The score sheet of every active member.
+void ScoreSheetOfAllMembers(benchmark::State& state)
+{
+    Session session(generatedDataFile(), QStringLiteral("bench"));
+    session.open();
+    int members = 0;
+    for (auto _ : state)
+        members = ScoreSheet::fill(session, {kExamDay});
+    state.counters["members"] = members;
+}
+BENCHMARK(ScoreSheetOfAllMembers)->Unit(benchmark::kMillisecond);
 
 }
 
