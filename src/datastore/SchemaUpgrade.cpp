@@ -41,6 +41,12 @@ void lookupIndexes(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
 }
 
+void fitnessStore(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_tables.sql"));
+    SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_rows.sql"));
+}
+
 // The grade a member held before a dojang exam, written with each result so
 // that listing the exam again never raises him twice; rows written before
 // it keep NULL and are read by their average.
@@ -79,6 +85,7 @@ const QList<Step>& steps()
         {2, moneyStore},
         {3, recordStore},
         {4, lookupIndexes},
+        {5, fitnessStore},
         {13, examPreviousGrade},
     };
     return list;

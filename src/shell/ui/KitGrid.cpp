@@ -3,6 +3,7 @@
 #include "shell/ui/KitExport.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitTableModel.h"
+#include "shell/ui/KitTicking.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -84,6 +85,7 @@ void Grid::setEditable(TableModel* model)
 {
     editable_ = model;
     setModel(model);
+    tickOnAccessibleToggle(this);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     auto* delegate = new CellDelegate(*model, this);
     connect(delegate, &CellDelegate::editorCreated, this, [this](QWidget* editor) { editor->installEventFilter(this); });
@@ -96,6 +98,7 @@ void Grid::setReadOnly(QAbstractItemModel* model)
 {
     editable_ = nullptr;
     setModel(model);
+    tickOnAccessibleToggle(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

@@ -5,6 +5,7 @@
 #include "exams/ui/TfPri4040.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
+#include "exchange/ui/TfUploadCreate.h"
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfFee0010.h"
@@ -65,6 +66,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
     opener.registerAction(QStringLiteral("Restore"), [&mainWindow] { DataActions::restore(mainWindow); });
     opener.registerScreen(QStringLiteral("TfDel10"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfDel10(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate1"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate1(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate2"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate2(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate9"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate9(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
