@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -18,6 +19,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The delivered template, put where the program reads it.
+void deliverTemplate(const QString& name)
+{
+    QDir().mkpath(ProgramFolder::file(QStringLiteral("report")));
+    QFile::remove(ProgramFolder::file(QStringLiteral("report/") + name));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/") + name, ProgramFolder::file(QStringLiteral("report/") + name)));
+}
 
 class ExamResultsScreenTest : public MainWindowTest {
 protected:
@@ -178,9 +187,7 @@ TEST_F(ExamResultsScreenTest, TheScoreSheetOpensFromTheMenuAndPrints)
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("심사 채점표 인쇄"));
     EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("dtpExamDate"))->text(), QStringLiteral("2009-03-10"));
-    QDir().mkpath(ProgramFolder::file(QStringLiteral("report")));
-    QFile::remove(ProgramFolder::file(QStringLiteral("report/심사채점.rpt")));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/심사채점.rpt"), ProgramFolder::file(QStringLiteral("report/심사채점.rpt"))));
+    deliverTemplate(QStringLiteral("심사채점.rpt"));
     const QString paper = data.folder() + QStringLiteral("/sheet.pdf");
     ReportPrinter::setTestPrinter(paper);
     QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
@@ -189,6 +196,50 @@ TEST_F(ExamResultsScreenTest, TheScoreSheetOpensFromTheMenuAndPrints)
     EXPECT_GT(QFile(paper).size(), 1000);
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE 회원명 IS NOT NULL AND seqno < 100000")).toInt(), 2);
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000")).toInt(), 35);
+}
+
+}
+
+namespace {
+
+TEST_F(ExamResultsScreenTest, TheExamNoticeIsListedIssuedAndWrittenForTheNoticeService)
+{
+    data.exec(QStringLiteral("UPDATE T_회원 SET 이메일 = 'mom@example.kr' WHERE 회원번호 = '200801001'"));
+    menuEntry({QStringLiteral("심사관리"), QStringLiteral("심사안내문")})->trigger();
+    QWidget* notice = main->opener().instance(QStringLiteral("TfPri0050"));
+    ASSERT_TRUE(notice);
+    const auto field = [notice](const char* name) { return notice->findChild<QLineEdit*>(QLatin1String(name)); };
+    const auto press = [notice](const char* name) {
+        auto* b = notice->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_TRUE(b && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    EXPECT_EQ(field("sim_num")->text(), QStringLiteral("5"));
+    EXPECT_EQ(field("edtPlace")->text(), QStringLiteral("본 체육관"));
+    EXPECT_EQ(field("edtAttire")->text(), QStringLiteral("도복"));
+    EXPECT_FALSE(notice->findChild<QPushButton*>(QStringLiteral("btnNew"))->isEnabled());
+
+    press("btnMakeData");
+    EXPECT_EQ(texts(), QStringList{"자료를 조회하세요."});
+    press("btnQuery");
+    EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("lblFound"))->text(), QStringLiteral("검색인원 : 2"));
+    field("edtPlace")->clear();
+    press("btnIssue");
+    EXPECT_EQ(texts().last(), QStringLiteral("심사장소를 입력하세요."));
+
+    deliverTemplate(QStringLiteral("심사안내1.rpt"));
+    field("edtPlace")->setText(QStringLiteral("구민회관"));
+    notice->findChild<QPlainTextEdit*>(QStringLiteral("sim_Main"))->setPlainText(QStringLiteral("품새 태극 3장"));
+    press("btnIssue");
+    EXPECT_EQ(texts().size(), 2) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(data.column(QStringLiteral("SELECT f03 || ' ' || f08 || ' ' || 가정통신1 FROM Print WHERE seqno < 100000 ORDER BY seqno")),
+              (QStringList{"가나다 구민회관 품새 태극 3장", "라마바 구민회관 품새 태극 3장"}));
+
+    press("btnMakeData");
+    ASSERT_EQ(texts().size(), 3);
+    EXPECT_TRUE(texts().last().endsWith(QStringLiteral(" 파일이 생성되었습니다."))) << texts().last().toStdString();
+    EXPECT_EQ(shown.last().caption, QStringLiteral("심사 안내문 인쇄"));
+    EXPECT_TRUE(QFile::exists(ProgramFolder::file(QStringLiteral("인터넷통보자료/심사안내문/심사안내문.txt"))));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/ScreenCatalogue.h"
 
 #include "exams/ui/TfInp0011.h"
+#include "exams/ui/TfPri0050.h"
 #include "exams/ui/TfPri0090.h"
 #include "exams/ui/TfPri4040.h"
 #include "exchange/ui/DataActions.h"
@@ -56,6 +57,8 @@ void registerExams(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfInp0011(mainWindow); });
     opener.registerScreen(QStringLiteral("TfPri4040"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfPri4040(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri0050"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri0050(mainWindow); });
     opener.registerScreen(QStringLiteral("TfPri0090"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfPri0090(mainWindow); });
 }
