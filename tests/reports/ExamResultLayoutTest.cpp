@@ -4,6 +4,7 @@
 #include "datastore/Query.h"
 #include "exams/ExamResultPrint.h"
 #include "exams/ScoreSheet.h"
+#include "exams/ExamNotice.h"
 #include "reports/ReportData.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportLayout.h"
@@ -17,6 +18,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Lines have no height, so edges are compared instead of QRectF::contains.
+bool inside(const QRectF& outer, const QRectF& item)
+{
+    const QRectF inner = item.normalized();
+    constexpr double eps = 1e-6;
+    return inner.left() >= outer.left() - eps && inner.right() <= outer.right() + eps && inner.top() >= outer.top() - eps
+           && inner.bottom() <= outer.bottom() + eps;
+}
 
 class ExamResultLayoutTest : public ::testing::Test {
 protected:
@@ -112,9 +122,42 @@ TEST(ScoreSheetTemplate, ThirtySixMembersFillTwoPagesOfThirtyFiveLines)
         EXPECT_TRUE(texts.contains(QStringLiteral("청룡태권도장"))) << p;
         EXPECT_TRUE(texts.contains(QStringLiteral("%1 / 2").arg(p + 1))) << p;
         for (const PageItem& item : document.pages[p].items)
-            EXPECT_TRUE(content.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(item.rect.normalized())) << item.text.toStdString();
+            EXPECT_TRUE(inside(content, item.rect)) << item.text.toStdString();
     }
     EXPECT_TRUE(document.pages[1].textsInReadingOrder().contains(QStringLiteral("70")));   // the last blank line is numbered
+}
+
+}
+
+namespace {
+
+// Both notice templates put two notices on a page, inside the page, each
+// with its member's name and every line of the content.
+TEST(ExamNoticeTemplates, TwoNoticesAPageWithTheirContent)
+{
+    TestData data;
+    data.exec(QStringLiteral("UPDATE T_도장정보 SET 도장명 = '청룡태권도장'"));
+    for (int i = 1; i <= 3; ++i)
+        data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 급품코드, 부별코드) VALUES ('20080000%1', '회원%1', '05', '03')").arg(i));
+    ExamNotice::fillPrint(data.session(), {"200800001", "200800002", "200800003"},
+                          {QDate(2009, 3, 14), QTime(14, 0), QStringLiteral("12"), QStringLiteral("본 체육관"), QStringLiteral("도복"),
+                           QStringLiteral("품새 태극 3장\n겨루기 1분 2회전")});
+    for (const char* name : {"심사안내1.rpt", "심사안내2.rpt"}) {
+        const ReportTemplate layout = ReportTemplate::load(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/") + QString::fromUtf8(name));
+        const ReportRows rows = ReportData::fetch(data.session(), layout);
+        const ReportDocument document = ReportLayout::lay(layout, rows.rows, rows.extra);
+        ASSERT_EQ(document.pages.size(), 2) << name;
+        const QStringList first = document.pages[0].textsInReadingOrder();
+        EXPECT_FALSE(first.filter(QStringLiteral("회원1")).isEmpty()) << name;
+        EXPECT_FALSE(first.filter(QStringLiteral("회원2")).isEmpty()) << name;
+        EXPECT_TRUE(first.filter(QStringLiteral("회원3")).isEmpty()) << name;
+        EXPECT_TRUE(first.contains(QStringLiteral("겨루기 1분 2회전"))) << name;
+        EXPECT_TRUE(first.contains(QStringLiteral("본 체육관"))) << name;
+        const QRectF content = layout.contentRect();
+        for (const ReportPage& page : document.pages)
+            for (const PageItem& item : page.items)
+                EXPECT_TRUE(inside(content, item.rect)) << name << " " << item.text.toStdString();
+    }
 }
 
 }
