@@ -10,16 +10,18 @@
 
 // Benchmarks that each open the generated dojang's data file themselves,
 // as the program does: the file is made once per run in a folder removed
-// afterwards, and generatedDataFile() names it.
+// afterwards, and generatedDataFile() names it. Benchmarks that paint pass a
+// QGuiApplication as `Application`.
 inline QString& generatedDataFile()
 {
     static QString file;
     return file;
 }
 
-inline int runOnGeneratedDojang(int argc, char** argv, const LargeDojang& dojang)
+template <typename Application = QCoreApplication>
+int runOnGeneratedDojang(int argc, char** argv, const LargeDojang& dojang)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     QTemporaryDir dir;
     generatedDataFile() = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
     {

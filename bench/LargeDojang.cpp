@@ -109,13 +109,12 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
 }
 
 // The records a trainee gathers besides absences and exams: a request when
-// he joins, a merit and a behaviour note every half year, a concentration
+// he joins, a behaviour note every half year, a concentration
 // test, an award and an event every year, and a badge for each of his first
 // years.
 struct RecordStatements {
     explicit RecordStatements(Session& session)
         : request(session, QStringLiteral("INSERT INTO T_건의사항 (회원번호, 순번, 건의일자, 건의사항) VALUES (:n, 1, :d, :t)")),
-          merit(session, QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) VALUES (:n, :s, :d, :c, :t)")),
           note(session, QStringLiteral("INSERT INTO T_생활기록 (회원번호, 순번, 기록일자, 생활기록) VALUES (:n, :s, :d, :t)")),
           concentration(session, QStringLiteral("INSERT INTO T_집중도 (회원번호, 측정일자, 시각본인평균, 청각본인평균, 종합본인평균) "
                                                 "VALUES (:n, :d, :a, :b, :c)")),
@@ -124,7 +123,7 @@ struct RecordStatements {
           badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)")))
     {
     }
-    Query request, merit, note, concentration, award, event, badge;
+    Query request, note, concentration, award, event, badge;
 };
 
 QString code(int value)
@@ -139,8 +138,6 @@ void insertOtherRecords(RecordStatements& q, Dice& dice, const QString& number, 
     int serial = 0;
     for (QDate day = joined.addMonths(6); day <= end; day = day.addMonths(6)) {
         ++serial;
-        q.merit.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), serial).setDate(QStringLiteral("d"), day)
-            .setText(QStringLiteral("c"), code(dice.between(1, 5))).setText(QStringLiteral("t"), QStringLiteral("수련 태도")).exec();
         q.note.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), serial).setDate(QStringLiteral("d"), day)
             .setText(QStringLiteral("t"), QStringLiteral("친구들과 사이좋게 지냄, 인사를 잘함")).exec();
     }
@@ -208,6 +205,21 @@ void fillNorms(Session& session)
     }
 }
 
+// A merit or penalty about every six weeks, from the items' own codes.
+void insertPoints(Session& session, Dice& dice, const QString& number, const QDate& joined, const QDate& end)
+{
+    Query insert(session, QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드) "
+                                         "VALUES (:회원번호, :순번, :일자, :코드)"));
+    int sequence = 0;
+    for (QDate day = joined.addDays(dice.between(1, 60)); day <= end; day = day.addDays(dice.between(20, 70))) {
+        insert.setText(QStringLiteral("회원번호"), number)
+            .setInt(QStringLiteral("순번"), ++sequence)
+            .setDate(QStringLiteral("일자"), day)
+            .setText(QStringLiteral("코드"), QStringLiteral("%1").arg(dice.between(1, 10), 2, 10, QLatin1Char('0')));
+        insert.exec();
+    }
+}
+
 void closeCashBook(Session& session, int firstYear, int lastYear)
 {
     MonthClosing closing(session);
@@ -260,7 +272,8 @@ void LargeDojang::fill(Session& session) const
     Dice events(seed + 1);   // its own draws, so the members stay as they were
     Dice gathered(seed + 2);
     RecordStatements recordStatements(session);
-    Dice measured(seed + 2);
+    Dice measured(seed + 3);
+    Dice points(seed + 4);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
@@ -341,6 +354,7 @@ void LargeDojang::fill(Session& session) const
             insertAbsences(session, dice, number, joined, end);
             insertExams(session, dice, number, joined, end, 1);
             insertOtherRecords(recordStatements, gathered, number, joined, end);
+            insertPoints(session, points, number, joined, end);
         }
         if (fitness)
             insertFitnessTests(session, measured, number, birth, male, joined, leftOn.isValid() ? leftOn : QDate(lastYear, 11, 30));

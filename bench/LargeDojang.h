@@ -10,9 +10,10 @@ class Session;
 // trainee attended is paid (payment and cash line), the cash book is set up
 // before the first month and closed up to November of `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
-// (15 years give some 220,000 absences, one in five unexcused) and sit a promotion exam every four
-// months; they have a request, merits and behaviour notes every half year,
-// a concentration test, an award and an event every year, and badges. With
+// (15 years give some 220,000 absences, one in five unexcused), sit a promotion
+// exam every four months and get a merit or penalty point about every six
+// weeks; they have a request and behaviour notes every half year, a
+// concentration test, an award and an event every year, and badges. With
 // `fitness`, trainees are tested twice a year while enrolled and the norm and
 // grade tables are filled for ages 5 to 19. Deterministic for a seed. Later
 // subsystems extend it with their records.

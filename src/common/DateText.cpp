@@ -14,6 +14,12 @@ QString fromDate(const QDate& date)
     return date.isValid() ? date.toString(kFormat) : QString();
 }
 
+QString weekdayName(const QDate& date)
+{
+    static const char* const kNames[] = {"월요일", "화요일", "수요일", "목요일", "금요일", "토요일", "일요일"};
+    return date.isValid() ? QString::fromUtf8(kNames[date.dayOfWeek() - 1]) : QString();
+}
+
 QDate toDate(const QString& text)
 {
     static const QRegularExpression shape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T].*)?$"));

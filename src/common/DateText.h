@@ -15,4 +15,5 @@ QDate toDate(const QString& text);               // "YYYY-MM-DD" (a time part is
 bool isDateText(const QString& text);            // a real calendar day written "YYYY-MM-DD"
 QString display(const QVariant& stored);         // NULL, "" and the zero date -> ""
 QVariant storable(const QString& typed);         // "" -> NULL, otherwise the normalised date text
+QString weekdayName(const QDate& date);          // "월요일" … "일요일"; invalid -> ""
 }

@@ -47,6 +47,15 @@ void fitnessStore(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_rows.sql"));
 }
 
+// The grade a member held before a dojang exam, written with each result so
+// that listing the exam again never raises him twice; rows written before
+// it keep NULL and are read by their average.
+void examPreviousGrade(Session& session)
+{
+    TableColumns::addMissing(session, QStringLiteral("T_심사"), {QStringLiteral("전급품코드 VARCHAR(2)")});
+    SqlScript::runResource(session, QStringLiteral(":/schema/v13_exam_indexes.sql"));
+}
+
 void awardNames(Session& session)
 {
     SqlScript::runResource(session, QStringLiteral(":/schema/v14_award_names.sql"));
@@ -82,6 +91,7 @@ const QList<Step>& steps()
         {3, recordStore},
         {4, lookupIndexes},
         {5, fitnessStore},
+        {13, examPreviousGrade},
         {14, awardNames},
     };
     return list;

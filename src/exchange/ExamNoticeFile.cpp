@@ -1,5 +1,6 @@
 #include "exchange/ExamNoticeFile.h"
 
+#include "common/DateText.h"
 #include "common/Ladders.h"
 #include "datastore/Query.h"
 #include "exchange/NoticeFile.h"
@@ -23,12 +24,6 @@ QHash<QString, QString> gradeNames(Session& session)
 QString nextGradeName(const QHash<QString, QString>& names, const QString& code)
 {
     return code.trimmed().isEmpty() ? QString() : names.value(Ladders::nextGradeCode(code.trimmed()));
-}
-
-QString weekday(const QDate& date)
-{
-    static const char* const kNames[] = {"월요일", "화요일", "수요일", "목요일", "금요일", "토요일", "일요일"};
-    return date.isValid() ? QString::fromUtf8(kNames[date.dayOfWeek() - 1]) : QString();
 }
 
 QString dateWords(const QDate& date)
@@ -60,7 +55,7 @@ NoticeRecord record(const Row& row, const Exam& exam, const QString& nextGrade, 
         .line(QStringLiteral("바랍니다.</font>"))
         .line(QString())
         .line(QStringLiteral("<font color=\"navy\">※.심사안내"))
-        .line(QStringLiteral("&nbsp;. 심사일자: ") + dateWords(exam.date) + QStringLiteral("  /  ") + weekday(exam.date)
+        .line(QStringLiteral("&nbsp;. 심사일자: ") + dateWords(exam.date) + QStringLiteral("  /  ") + DateText::weekdayName(exam.date)
               + QLatin1Char(' ') + timeWords(exam.time))
         .line(QStringLiteral("&nbsp;. 심사장소: ") + NoticeText::value(exam.place))
         .line(QStringLiteral("&nbsp;. 심사복장: ") + NoticeText::value(exam.attire) + QStringLiteral("</font>"))

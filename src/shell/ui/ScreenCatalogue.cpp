@@ -6,7 +6,11 @@
 #include "documents/ui/TfPri8010.h"
 #include "documents/ui/TfPri8020.h"
 #include "documents/ui/TfPri8030.h"
+#include "exams/ui/TfInp0011.h"
+#include "exams/ui/TfPri0050.h"
 #include "exams/ui/TfPri0070.h"
+#include "exams/ui/TfPri0090.h"
+#include "exams/ui/TfPri4040.h"
 #include "exams/ui/TfrmDanNoInput.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfAssSend.h"
@@ -117,6 +121,14 @@ void registerExams(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfPri0070(mainWindow); });
     opener.registerScreen(QStringLiteral("TfrmDanNoInput"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfrmDanNoInput(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfInp0011"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfInp0011(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri4040"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri4040(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri0050"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri0050(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri0090"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0090(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)

@@ -1,0 +1,198 @@
+#include "exams/ui/TfPri0050.h"
+
+#include "common/Clock.h"
+#include "datastore/DojangRecord.h"
+#include "datastore/RecordRules.h"
+#include "documents/HomeLetters.h"
+#include "exchange/ExamNoticeFile.h"
+#include "exchange/NoticeFile.h"
+#include "members/LeaveRestReturn.h"
+#include "reports/ReportJob.h"
+#include "reports/ui/ReportPrinter.h"
+#include "shell/CommandMap.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitLists.h"
+#include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/ScreenOpener.h"
+#include "shell/ui/TfMain.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+using Button = Kit::ModeToolbar::Button;
+
+TfPri0050::TfPri0050(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
+{
+    setWindowTitle(QStringLiteral("심사 안내문 인쇄"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("심 사 안 내 문"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
+    layout->addWidget(buildInputs());
+    list_ = new Kit::TickedList(QStringLiteral("lvList"),
+                                {QStringLiteral(" 회원번호"), QStringLiteral("   회원명"), QStringLiteral("      부"),
+                                 QStringLiteral("     현급"), QString(), QString(), QString(), QString(), QStringLiteral("     학년"),
+                                 QStringLiteral("     반"), QStringLiteral("        이메일"), QStringLiteral("비고")},
+                                this);
+    for (int column = 4; column < 8; ++column)
+        list_->setColumnWidth(column, 8);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { openCard(item->text(0)); });
+    layout->addWidget(list_, 1);
+    buildToolbar(layout);
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        division_->fill(session);
+        number_->setValue(QString::number(RecordRules::nextExamNumber(session)));
+        memo_->setPlainText(HomeLetters::read(session, HomeLetters::Kind::Exam).trimmed().isEmpty()
+                                ? QString()
+                                : HomeLetters::read(session, HomeLetters::Kind::Exam));
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(LeaveRestReturn::count(session, LeaveRestReturn::Count::NotLeft)));
+    });
+}
+
+QWidget* TfPri0050::buildInputs()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), box);
+    examDate_ = new Kit::DateField(QStringLiteral("dtpExamDate"), box);
+    examDate_->setDate(Clock::today());
+    time_ = new QTimeEdit(QTime(10, 0), box);
+    time_->setObjectName(QStringLiteral("tmExamTime"));
+    time_->setDisplayFormat(QStringLiteral("HH:mm"));
+    place_ = new Kit::TextField(QStringLiteral("edtPlace"), box, 50);
+    place_->setValue(QStringLiteral("본 체육관"));
+    number_ = new Kit::TextField(QStringLiteral("sim_num"), box, 3);
+    attire_ = new Kit::TextField(QStringLiteral("edtAttire"), box, 50);
+    attire_->setValue(QStringLiteral("도복"));
+    memo_ = new QPlainTextEdit(box);
+    memo_->setObjectName(QStringLiteral("sim_Main"));
+    memo_->setAccessibleName(QStringLiteral("심사 내용"));
+    memo_->setMaximumHeight(70);
+    connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = memo_->toPlainText();
+        if (text.size() > ExamNotice::kMemoLimit)
+            memo_->setPlainText(text.left(ExamNotice::kMemoLimit));
+    });
+    auto* styles = new QButtonGroup(box);
+    formStyle_ = new QRadioButton(QStringLiteral("형식 출력"), box);
+    formStyle_->setObjectName(QStringLiteral("rdoForm"));
+    formsStyle_ = new QRadioButton(QStringLiteral("Forms 출력"), box);
+    formsStyle_->setObjectName(QStringLiteral("rdoForms"));
+    styles->addButton(formStyle_);
+    styles->addButton(formsStyle_);
+    formStyle_->setChecked(true);
+
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, box), 0, 0);
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일"), examDate_, box), 0, 1);
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("시    간"), time_, box), 0, 2);
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("횟    수"), number_, box), 0, 3);
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 장소"), place_, box), 1, 0);
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 복장"), attire_, box), 1, 1);
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(formStyle_);
+    styleRow->addWidget(formsStyle_);
+    grid->addLayout(styleRow, 1, 2, 1, 2);
+    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 내용"), memo_, box), 2, 0, 1, 4);
+    return box;
+}
+
+void TfPri0050::buildToolbar(QVBoxLayout* layout)
+{
+    toolbar_ = new Kit::ModeToolbar(this);
+    for (Button unused : {Button::New, Button::Edit, Button::Delete, Button::Ok, Button::Cancel})
+        toolbar_->setUnused(unused);
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri0050::toolbarClicked);
+    // "발     부" and "자료생성" stand before "종     료".
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    const int closeAt = row->indexOf(toolbar_->button(Button::Close));
+    QPushButton* issueButton = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
+    issueButton->setAccessibleName(QStringLiteral("발부"));
+    QPushButton* makeDataButton = ScreenKit::button(QStringLiteral("자료생성"), QStringLiteral("btnMakeData"), toolbar_);
+    row->insertWidget(closeAt, makeDataButton);
+    row->insertWidget(closeAt, issueButton);
+    for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
+        button->setMinimumWidth(78);
+    connect(issueButton, &QPushButton::clicked, this, [this] { issue(); });
+    connect(makeDataButton, &QPushButton::clicked, this, [this] { makeData(); });
+    layout->addWidget(toolbar_);
+}
+
+void TfPri0050::toolbarClicked(Button button)
+{
+    if (button == Button::Query)
+        guardedAction(this, [this] { query(); });
+    else if (button == Button::Close)
+        ScreenKit::closeScreen(this);
+}
+
+ExamNotice::Notice TfPri0050::notice() const
+{
+    return {examDate_->date(), time_->time(), number_->text(), place_->text(), attire_->text(), memo_->toPlainText()};
+}
+
+void TfPri0050::query()
+{
+    const QList<ExamNotice::Row> rows =
+        ExamNotice::list(mainWindow_.session(), division_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")));
+    list_->clear();
+    rows_.clear();
+    for (const ExamNotice::Row& row : rows) {
+        rows_.insert(row.number, row);
+        list_->addRow(row.number, {row.number, row.name, row.division, row.gradeName, QString(), QString(), QString(), QString(),
+                                   row.schoolYear, row.className, row.email, QString()});
+    }
+    lblFound_->setText(QStringLiteral("검색인원 : %1").arg(rows.size()));
+}
+
+void TfPri0050::issue()
+{
+    if (place_->text().trimmed().isEmpty()) {
+        Messages::error(this, QStringLiteral("심사장소를 입력하세요."));
+        place_->setFocus();
+        return;
+    }
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        ExamNotice::fillPrint(session, list_->tickedKeys(), notice());
+        ReportPrinter::run(this, session,
+                           {formsStyle_->isChecked() ? ExamNotice::kFormsTemplate : ExamNotice::kFormTemplate,
+                            QStringLiteral("심사안내문"), {}, ReportRequest::Preview, {}});
+    });
+}
+
+void TfPri0050::makeData()
+{
+    if (list_->topLevelItemCount() == 0)
+        return Messages::information(this, NoticeMessages::kListFirst, windowTitle());
+    guardedAction(this, [this] {
+        QList<ExamNoticeFile::Row> ticked;
+        for (const QString& number : list_->tickedKeys()) {
+            const ExamNotice::Row& row = rows_[number];
+            ticked << ExamNoticeFile::Row{row.name, row.gradeCode, row.gradeName, row.email, row.mobile};
+        }
+        const ExamNotice::Notice n = notice();
+        const QString path = ExamNoticeFile::write(mainWindow_.session(), ticked,
+                                                   {n.date, n.time, n.number, n.place, n.attire, n.memo});
+        Messages::information(this, NoticeMessages::created(path), windowTitle());
+    });
+}
+
+void TfPri0050::openCard(const QString& memberNumber)
+{
+    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), memberNumber}});
+}
