@@ -41,6 +41,11 @@ void lookupIndexes(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
 }
 
+void cashBookStore(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v6_cash_book_tables.sql"));
+}
+
 // `Print` has one definition (PrintTable), not one per step: whichever
 // version of the program widens it, every file gets the new columns when it
 // is next opened, whatever step it stood at.
@@ -70,6 +75,7 @@ const QList<Step>& steps()
         {2, moneyStore},
         {3, recordStore},
         {4, lookupIndexes},
+        {6, cashBookStore},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "cashbook/ui/TfMon0010.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
 #include "fees/ui/TfEndCancel.h"
@@ -46,6 +47,12 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfRet0010(mainWindow); });
 }
 
+void registerCashBook(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfMon0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfMon0010(mainWindow); });
+}
+
 void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerAction(QStringLiteral("Backup"), [&mainWindow] { DataActions::backup(mainWindow); });
@@ -67,6 +74,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
     registerStatistics(opener, mainWindow);
+    registerCashBook(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
