@@ -13,8 +13,6 @@
 namespace Ledger {
 namespace {
 
-const QString kCarryKind = QStringLiteral("1");
-
 // The latest month closed before the day's month, "" when none.
 QString closedBefore(Session& session, const QDate& day)
 {
@@ -49,50 +47,54 @@ qint64 balanceAt(Session& session, const QDate& day, bool dayIncluded)
     return closedBalance(session, closed) + linesBalance(session, MonthKey::firstDayText(MonthKey::next(closed)), day, dayIncluded);
 }
 
-void emptyWorkTable(Session& session)
-{
-    Query(session, QStringLiteral("DELETE FROM T_금전출납Temp")).exec();
-}
-
-QString blankAsSpace(const QString& column)
-{
-    return QStringLiteral("CASE WHEN COALESCE(%1, '') = '' THEN ' ' ELSE %1 END").arg(column);
-}
-
-// The lines of the range, numbered newest day first as they are copied.
-int copyLines(Session& session, const QDate& from, const QDate& to)
-{
-    Query insert(session);
-    insert.add(QStringLiteral("INSERT INTO T_금전출납Temp (일자, 구분, 순번, 대항목, 소항목, 입금액, 출금액, 적요, 수련비순번)"));
-    insert.add(QStringLiteral("SELECT 일자, '2', ROW_NUMBER() OVER (ORDER BY 일자 DESC, 순번), %1, %2, 입금액, 출금액, %3, %4")
-                   .arg(blankAsSpace(QStringLiteral("대항목")), blankAsSpace(QStringLiteral("소항목")),
-                        blankAsSpace(QStringLiteral("적요")), blankAsSpace(QStringLiteral("수련비순번"))));
-    insert.add(QStringLiteral("FROM T_금전출납 WHERE 일자 BETWEEN :SDate AND :EDate"));
-    insert.setDate(QStringLiteral("SDate"), from).setDate(QStringLiteral("EDate"), to);
-    return insert.exec();
-}
-
-// A carry row for every closed month, on the first of the month after it.
-void carryClosedMonths(Session& session)
+// The closed months' balances carried to the first of the month after
+// each, numbered in month order; only those within the range are kept.
+QList<Row> carryRows(Session& session, const QDate& from, const QDate& to)
 {
     Query closed(session, QStringLiteral("SELECT 마감연월, 차변누계금액 - 대변누계금액 AS 잔액 FROM T_금전출납마감 WHERE 마감여부 = '1' ORDER BY 마감연월"));
     closed.open();
-    Query insert(session);
-    insert.add(QStringLiteral("INSERT INTO T_금전출납Temp (일자, 구분, 순번, 대항목, 소항목, 입금액, 출금액, 적요, 수련비순번)"));
-    insert.add(QStringLiteral("VALUES (:일자, '1', :순번, :대항목, ' ', :입금액, 0, ' ', ' ')"));
+    const QString first = DateText::fromDate(from);
+    const QString last = DateText::fromDate(to);
+    QList<Row> rows;
     int number = 0;
     for (bool more = closed.first(); more; more = closed.next()) {
-        insert.setText(QStringLiteral("일자"), MonthKey::firstDayText(MonthKey::next(closed.text(QStringLiteral("마감연월")))))
-            .setInt(QStringLiteral("순번"), ++number)
-            .setText(QStringLiteral("대항목"), kCarried)
-            .setInt(QStringLiteral("입금액"), closed.integer(QStringLiteral("잔액")));
-        insert.exec();
+        ++number;
+        const QString day = MonthKey::firstDayText(MonthKey::next(closed.text(QStringLiteral("마감연월"))));
+        if (day < first || day > last)
+            continue;
+        Row row{day, number, kCarried};
+        row.carried = true;
+        row.balance = closed.integer(QStringLiteral("잔액"));
+        rows.append(row);
     }
+    return rows;
 }
 
-QString shown(const QString& stored)
+// The lines of the range in day order, a day's lines by number. Each gets
+// its place counted from the newest day down, as the list numbers them.
+QList<Row> rangeLines(Session& session, const QDate& from, const QDate& to)
 {
-    return stored == QStringLiteral(" ") ? QString() : stored;
+    Query lines(session);
+    lines.add(QStringLiteral("SELECT 일자, 대항목, 소항목, 입금액, 출금액, 적요 FROM T_금전출납"));
+    lines.add(QStringLiteral("WHERE 일자 BETWEEN :SDate AND :EDate ORDER BY 일자, 순번"));
+    lines.setDate(QStringLiteral("SDate"), from).setDate(QStringLiteral("EDate"), to);
+    lines.setForwardOnly(true);
+    lines.open();
+    QList<Row> rows;
+    for (; !lines.eof(); lines.next())
+        rows.append({lines.value(0).toString(), 0, lines.value(1).toString(), lines.value(2).toString(),
+                     lines.value(5).toString(), lines.value(3).toLongLong(), lines.value(4).toLongLong()});
+    qsizetype later = 0;
+    for (qsizetype end = rows.size(); end > 0;) {
+        qsizetype begin = end - 1;
+        while (begin > 0 && rows[begin - 1].day == rows[end - 1].day)
+            --begin;
+        for (qsizetype i = begin; i < end; ++i)
+            rows[i].number = int(later + (i - begin) + 1);
+        later += end - begin;
+        end = begin;
+    }
+    return rows;
 }
 
 QString spaceWhenEmpty(const QString& text)
@@ -124,38 +126,29 @@ qint64 balanceBefore(Session& session, const QDate& day)
 
 Result byDate(Session& session, const QDate& from, const QDate& to)
 {
+    const QList<Row> carried = carryRows(session, from, to);
+    const QList<Row> lines = rangeLines(session, from, to);
     Result result;
-    {
-        Transaction transaction(session);
-        emptyWorkTable(session);
-        result.found = copyLines(session, from, to);
-        carryClosedMonths(session);
-        transaction.commit();
-    }
+    result.found = int(lines.size());
+    result.rows.reserve(carried.size() + lines.size());
     qint64 balance = balanceBefore(session, from);
-    Query rows(session);
-    rows.add(QStringLiteral("SELECT 일자, 구분, 순번, 대항목, 소항목, 입금액, 출금액, 적요 FROM T_금전출납Temp"));
-    rows.add(QStringLiteral("WHERE 일자 BETWEEN :SDate AND :EDate ORDER BY 일자, 구분, 순번"));
-    rows.setDate(QStringLiteral("SDate"), from).setDate(QStringLiteral("EDate"), to);
-    rows.setForwardOnly(true);
-    rows.open();
-    result.rows.reserve(result.found + 1);
-    for (; !rows.eof(); rows.next()) {
-        Row row{rows.text(QStringLiteral("일자")), int(rows.integer(QStringLiteral("순번"))),
-                shown(rows.text(QStringLiteral("대항목"))), shown(rows.text(QStringLiteral("소항목"))),
-                shown(rows.text(QStringLiteral("적요")))};
-        row.carried = rows.text(QStringLiteral("구분")) == kCarryKind && row.category == kCarried;
-        if (row.carried) {
-            balance = rows.integer(QStringLiteral("입금액"));
-        } else {
-            row.income = rows.integer(QStringLiteral("입금액"));
-            row.expense = rows.integer(QStringLiteral("출금액"));
-            result.income += row.income;
-            result.expense += row.expense;
-            balance += row.income - row.expense;
+    auto carry = carried.cbegin();
+    for (const Row& line : lines) {
+        // Within a day the carried balance comes before the day's lines.
+        for (; carry != carried.cend() && carry->day <= line.day; ++carry) {
+            balance = *carry->balance;
+            result.rows.append(*carry);
         }
+        Row row = line;
+        result.income += row.income;
+        result.expense += row.expense;
+        balance += row.income - row.expense;
         row.balance = balance;
         result.rows.append(row);
+    }
+    for (; carry != carried.cend(); ++carry) {
+        balance = *carry->balance;
+        result.rows.append(*carry);
     }
     result.current = balance;
     return result;
@@ -163,7 +156,6 @@ Result byDate(Session& session, const QDate& from, const QDate& to)
 
 Result byItem(Session& session, const QDate& from, const QDate& to, const ItemFilter& filter)
 {
-    emptyWorkTable(session);
     Query lines(session);
     lines.add(QStringLiteral("SELECT 일자, 순번, 대항목, 소항목, 입금액, 출금액, 적요 FROM T_금전출납"));
     lines.add(QStringLiteral("WHERE 일자 BETWEEN :SDate AND :EDate"));

@@ -11,7 +11,10 @@ class Session;
 // A balance at a day starts from the latest month closed before it (its
 // cumulative income less its cumulative expense) and adds every line after
 // that month; with no month closed, from 0 at the first of the day's month.
-// Each amount column is summed on its own, NULL counting as 0.
+// Each amount column is summed on its own, NULL counting as 0. The rows are
+// merged in memory, in the order the work table `T_금전출납Temp` would give
+// them (day, carry row first, then the day's lines): writing a year of lines
+// into the data file on every inquiry would take longer than the inquiry.
 namespace Ledger {
 
 struct Row {
