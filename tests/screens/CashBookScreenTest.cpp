@@ -231,6 +231,31 @@ TEST_F(CashBookScreenTest, AFeeLineShowsItsMemberAndGoesWithItsPayment)
     EXPECT_TRUE(s->lines().isEmpty());
 }
 
+// A vendor line shows its transactions and leads to them with its vendor,
+// day and direction; deleting it takes them along.
+TEST_F(CashBookScreenTest, AVendorLineShowsItsTransactionsAndLeadsToThem)
+{
+    data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액, 적요) VALUES "
+                             "('2009-05-10', 1, '거래처출납관리', '대한상사', NULL, 45000, 'A001')"));
+    data.exec(QStringLiteral("INSERT INTO T_거래 (일자, 금전출납순번, 수지, 순번, 거래처코드, 품목, 수량, 공급가액) VALUES "
+                             "('2009-05-10', 1, '1', 1, 'A001', '도복', 3, 45000), ('2009-05-10', 1, '1', 2, 'A001', '띠', 1, 0)"));
+    TfMon0010* s = openFromMenu("수입/지출등록");
+    EXPECT_EQ(s->panel(), Panel::Vendor);
+    EXPECT_EQ(s->findChild<QTableView*>(QStringLiteral("grdTrades"))->model()->rowCount(), 2);
+    EXPECT_EQ(s->findChild<QComboBox*>(QStringLiteral("cboKind"))->currentText(), QStringLiteral("출금"));
+    click(s, "btnToTrade");
+    EXPECT_EQ(s->currentPage(), TfMon0010::TradePage);
+    EXPECT_EQ(s->tradeRequest().vendorCode, QStringLiteral("A001"));
+    EXPECT_EQ(s->tradeRequest().day, QDate(2009, 5, 10));
+    EXPECT_EQ(s->tradeRequest().direction, QStringLiteral("1"));
+
+    s->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TfMon0010::EntryPage);
+    click(s, "btnDelete");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("삭제하시겠습니까?\n\n거래 내역의 내용도 모두 지워집니다.!")});
+    EXPECT_EQ(data.count(QStringLiteral("T_거래")), 0);
+    EXPECT_EQ(data.count(QStringLiteral("T_금전출납")), 0);
+}
+
 TEST_F(CashBookScreenTest, TheMonthButtonsMoveTheCalendarAndReloadTheDay)
 {
     data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액) VALUES ('2009-06-30', 1, '운영비', '전기료', 0, 100)"));

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -78,10 +79,14 @@ QLabel* totalLabel(const QString& name, QWidget* parent)
 
 }
 
+// The day and its list side by side, the entry area below them across the
+// page, so the whole page fits the screen's usual 788 x 480.
 QWidget* TfMon0010::buildEntryPage(QWidget* page)
 {
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(3);
+    auto* top = new QHBoxLayout;
 
     auto* dayColumn = new QVBoxLayout;
     auto* pickRow = new QHBoxLayout;
@@ -91,7 +96,7 @@ QWidget* TfMon0010::buildEntryPage(QWidget* page)
     back->setAccessibleName(QStringLiteral("이전 달"));
     forward->setAccessibleName(QStringLiteral("다음 달"));
     for (QPushButton* button : {back, forward})
-        button->setMinimumSize(30, 24);
+        button->setFixedSize(28, 24);
     lblDayOfMonth_ = new QLabel(page);
     lblDayOfMonth_->setObjectName(QStringLiteral("lblDay"));
     lblDayOfMonth_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #122040;"));
@@ -104,11 +109,11 @@ QWidget* TfMon0010::buildEntryPage(QWidget* page)
     calendar_->setObjectName(QStringLiteral("MonthCalendar1"));
     calendar_->setAccessibleName(QStringLiteral("달력"));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar_->setMaximumWidth(250);
+    calendar_->setFixedSize(240, 165);
     dayColumn->addLayout(pickRow);
     dayColumn->addWidget(calendar_);
-    dayColumn->addWidget(buildEntryArea(page), 1);
-    layout->addLayout(dayColumn);
+    dayColumn->addStretch(1);
+    top->addLayout(dayColumn);
 
     auto* listColumn = new QVBoxLayout;
     dayModel_ = listModel({QStringLiteral("No."), QStringLiteral("주항목"), QStringLiteral("소항목"), QStringLiteral("입금액"),
@@ -116,7 +121,8 @@ QWidget* TfMon0010::buildEntryPage(QWidget* page)
                           page);
     grdDay_ = listGrid(QStringLiteral("grdDay"), QStringLiteral("입/출금 목록"), dayModel_, page);
     grdDay_->setColumnHidden(LinkColumn, true);
-    const int widths[] = {48, 90, 90, 80, 80, 120};
+    grdDay_->verticalHeader()->setDefaultSectionSize(20);
+    const int widths[] = {48, 90, 80, 72, 72, 110};
     for (int c = 0; c < LinkColumn; ++c)
         grdDay_->setColumnWidth(c, widths[c]);
     listColumn->addWidget(grdDay_, 1);
@@ -128,7 +134,9 @@ QWidget* TfMon0010::buildEntryPage(QWidget* page)
     totals->addWidget(ScreenKit::labelled(QStringLiteral("출금총액"), lblExpense_, page));
     totals->addWidget(ScreenKit::labelled(QStringLiteral("하루총계"), lblDayTotal_, page));
     listColumn->addLayout(totals);
-    layout->addLayout(listColumn, 1);
+    top->addLayout(listColumn, 1);
+    layout->addLayout(top, 1);
+    layout->addWidget(buildEntryArea(page));
 
     connect(dtpDay_, &QLineEdit::textChanged, this, [this] {
         if (dtpDay_->date().isValid() && dtpDay_->date() != calendar_->selectedDate())
@@ -149,7 +157,8 @@ QWidget* TfMon0010::buildEntryArea(QWidget* page)
 {
     entryArea_ = new QWidget(page);
     entryArea_->setObjectName(QStringLiteral("pnlEntry"));
-    auto* column = new QVBoxLayout(entryArea_);
+    entryArea_->setFixedHeight(128);
+    auto* column = new QHBoxLayout(entryArea_);
     column->setContentsMargins(0, 0, 0, 0);
     auto* form = new QFormLayout;
     cboCategory_ = new QComboBox(entryArea_);
@@ -167,6 +176,8 @@ QWidget* TfMon0010::buildEntryArea(QWidget* page)
     form->addRow(ScreenKit::label(QStringLiteral("주항목"), cboCategory_, entryArea_), cboCategory_);
     form->addRow(ScreenKit::label(QStringLiteral("소항목"), cboItem_, entryArea_), cboItem_);
     form->addRow(ScreenKit::label(QStringLiteral("입력형식"), cboKind_, entryArea_), cboKind_);
+    for (QComboBox* box : {cboCategory_, cboItem_, cboKind_})
+        box->setFixedWidth(150);
     column->addLayout(form);
 
     panels_ = new QStackedWidget(entryArea_);
@@ -177,13 +188,17 @@ QWidget* TfMon0010::buildEntryArea(QWidget* page)
     amountForm->setContentsMargins(0, 0, 0, 0);
     edtAmount_ = new Kit::NumberField(QStringLiteral("edtAmount"), amount);
     edtAmount_->setMaxLength(13);   // ten digits with their separators
+    edtAmount_->setDigitsShown(10);
     memRemark_ = new QPlainTextEdit(amount);
     memRemark_->setObjectName(QStringLiteral("memRemark"));
-    memRemark_->setMaximumHeight(60);
+    memRemark_->setFixedHeight(46);
     btnAddMore_ = ScreenKit::button(QStringLiteral("추가입력"), QStringLiteral("btnAddMore"), amount);
-    amountForm->addRow(ScreenKit::label(QStringLiteral("금액"), edtAmount_, amount), edtAmount_);
+    auto* amountRow = new QHBoxLayout;
+    amountRow->addWidget(edtAmount_);
+    amountRow->addWidget(btnAddMore_);
+    amountRow->addStretch(1);
+    amountForm->addRow(ScreenKit::label(QStringLiteral("금액"), edtAmount_, amount), amountRow);
     amountForm->addRow(ScreenKit::label(QStringLiteral("적요"), memRemark_, amount), memRemark_);
-    amountForm->addRow(QString(), btnAddMore_);
     panels_->addWidget(amount);
     panels_->addWidget(buildMemberPanel(panels_));
     panels_->addWidget(buildVendorPanel(panels_));
@@ -210,9 +225,11 @@ QWidget* TfMon0010::buildMemberPanel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("pnlMember"));
-    auto* column = new QVBoxLayout(panel);
+    auto* column = new QHBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
+    auto* details = new QVBoxLayout;
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
     const char* const captions[] = {"회원명 :", "성별 :", "부별 :", "급품 :", "회원번호 :", "생일 :", "전화번호 :", "현재수련비 :"};
     for (int i = 0; i < 8; ++i) {
         memberFields_[i] = new QLabel(panel);
@@ -220,12 +237,19 @@ QWidget* TfMon0010::buildMemberPanel(QWidget* parent)
         grid->addWidget(ScreenKit::label(QString::fromUtf8(captions[i]), memberFields_[i], panel), i / 2, (i % 2) * 2);
         grid->addWidget(memberFields_[i], i / 2, (i % 2) * 2 + 1);
     }
-    column->addLayout(grid);
-    paymentsModel_ = listModel({QStringLiteral("납부월"), QStringLiteral("납부일자"), QStringLiteral("납부액")}, panel);
-    column->addWidget(listGrid(QStringLiteral("grdPayments"), QStringLiteral("납부 내역"), paymentsModel_, panel), 1);
+    details->addLayout(grid);
     auto* toFee = ScreenKit::button(QStringLiteral("수련비납부로.."), QStringLiteral("btnToFee"), panel);
     connect(toFee, &QPushButton::clicked, this, &TfMon0010::toFees);
-    column->addWidget(toFee);
+    details->addWidget(toFee, 0, Qt::AlignLeft);
+    column->addLayout(details);
+    paymentsModel_ = listModel({QStringLiteral("납부월"), QStringLiteral("납부일자"), QStringLiteral("납부액")}, panel);
+    auto* payments = listGrid(QStringLiteral("grdPayments"), QStringLiteral("납부 내역"), paymentsModel_, panel);
+    payments->verticalHeader()->setDefaultSectionSize(20);
+    payments->verticalHeader()->hide();
+    payments->setColumnWidth(0, 58);
+    payments->setColumnWidth(1, 82);
+    payments->setColumnWidth(2, 66);
+    column->addWidget(payments, 1);
     return panel;
 }
 
@@ -233,15 +257,21 @@ QWidget* TfMon0010::buildVendorPanel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("pnlVendor"));
-    auto* column = new QVBoxLayout(panel);
+    auto* column = new QHBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     tradesModel_ = listModel({QStringLiteral("순번"), QStringLiteral("품목"), QStringLiteral("규격"), QStringLiteral("수량"),
                               QStringLiteral("단가"), QStringLiteral("공급가액"), QStringLiteral("세액"), QStringLiteral("비고")},
                              panel);
-    column->addWidget(listGrid(QStringLiteral("grdTrades"), QStringLiteral("거래 내역"), tradesModel_, panel), 1);
+    auto* trades = listGrid(QStringLiteral("grdTrades"), QStringLiteral("거래 내역"), tradesModel_, panel);
+    trades->verticalHeader()->setDefaultSectionSize(20);
+    trades->verticalHeader()->hide();
+    const int widths[] = {36, 80, 50, 40, 60, 70, 56, 80};
+    for (int c = 0; c < 8; ++c)
+        trades->setColumnWidth(c, widths[c]);
+    column->addWidget(trades, 1);
     auto* toTrade = ScreenKit::button(QStringLiteral("거래 내역 으로.."), QStringLiteral("btnToTrade"), panel);
     connect(toTrade, &QPushButton::clicked, this, &TfMon0010::toTrades);
-    column->addWidget(toTrade);
+    column->addWidget(toTrade, 0, Qt::AlignBottom);
     return panel;
 }
 
