@@ -412,8 +412,8 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
 {
     start();
     const QString notReady = ScreenOpener::notReadyTip();
-    for (const char* entry : {"수입/지출등록", "거래내역", "거래처등록", "입/출금항목등록", "입/출금내역조회"}) {
-        QAction* action = menuEntry({QStringLiteral("금전출납"), QString::fromUtf8(entry)});
+    for (const char* entry : {"측정결과입력/조회", "측정자료그래프출력", "체력측정표인쇄"}) {
+        QAction* action = menuEntry({QStringLiteral("체력측정"), QString::fromUtf8(entry)});
         ASSERT_NE(action, nullptr) << entry;
         EXPECT_FALSE(action->isEnabled()) << entry;
         EXPECT_EQ(action->statusTip(), notReady) << entry;
@@ -433,16 +433,16 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
     EXPECT_TRUE(sms->statusTip().isEmpty());
 
     // The pointer resting on a dead menu entry.
-    QMenu* cash = menuEntry({QStringLiteral("금전출납")})->menu();
-    cash->popup(QPoint(0, 0));
-    QAction* first = cash->actions().first();
-    QTest::mouseMove(cash, cash->actionGeometry(first).center());
+    QMenu* fitness = menuEntry({QStringLiteral("체력측정")})->menu();
+    fitness->popup(QPoint(0, 0));
+    QAction* first = fitness->actions().first();
+    QTest::mouseMove(fitness, fitness->actionGeometry(first).center());
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
-    QTest::keyClick(cash, Qt::Key_Down);   // the keyboard moves on to the next dead entry
+    QTest::keyClick(fitness, Qt::Key_Down);   // the keyboard moves on to the next dead entry
     QCoreApplication::processEvents();
-    EXPECT_NE(cash->activeAction(), first);
+    EXPECT_NE(fitness->activeAction(), first);
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
-    cash->hide();
+    fitness->hide();
     EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
 
     // The pointer on a dead launcher button.
