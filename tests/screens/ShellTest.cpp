@@ -366,7 +366,6 @@ QMdiSubWindow* frameOf(QWidget* screen)
 TEST_F(ShellTest, LauncherRouteKeepsWorkScreensAtTheirSizeAndTheCaptionUnchanged)
 {
     start();
-    main->opener().registerScreen(QStringLiteral("TfMon0010"), ScreenOpener::Style::Work, [] { return new QWidget; });
     const QString caption = main->windowTitle();
     const auto menuBarIsItsOwn = [&] {
         EXPECT_EQ(main->windowTitle(), caption);
@@ -405,8 +404,8 @@ TEST_F(ShellTest, LauncherRouteKeepsWorkScreensAtTheirSizeAndTheCaptionUnchanged
     EXPECT_EQ(main->menuBar()->actions().size(), 13);
 }
 
-// Entries live only when their screen exists: the cash book's five entries
-// pass no gate while there is no cash book, a submenu with no live entry is
+// Entries live only when their screen exists: the fitness entries wait for
+// their screens, a submenu with no live entry is
 // dead as well, and a dead entry or button says in the status bar why.
 TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
 {
