@@ -63,6 +63,12 @@ void insertPayments(Session& session, const QString& number, const QString& name
     }
 }
 
+// One absence in five is unexcused ("07" 무단결석), the others have a reason.
+QString reasonOf(int roll)
+{
+    return roll == 5 ? QStringLiteral("07") : QStringLiteral("0%1").arg(roll);
+}
+
 // Training days are Monday to Friday.
 void insertAbsences(Session& session, Dice& dice, const QString& number, const QDate& joined, const QDate& end)
 {
@@ -73,7 +79,7 @@ void insertAbsences(Session& session, Dice& dice, const QString& number, const Q
             continue;
         insert.setText(QStringLiteral("회원번호"), number)
             .setDate(QStringLiteral("결석일자"), day)
-            .setText(QStringLiteral("사유"), QStringLiteral("0%1").arg(dice.between(1, 5)))
+            .setText(QStringLiteral("사유"), reasonOf(dice.between(1, 5)))
             .setText(QStringLiteral("비고"), dice.chance(20) ? QStringLiteral("부모님 연락") : QString());
         insert.exec();
     }

@@ -10,7 +10,7 @@ class Session;
 // trainee attended is paid (payment and cash line), the cash book is set up
 // before the first month and closed up to November of `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
-// (15 years give some 220,000 absences) and sit a promotion exam every four
+// (15 years give some 220,000 absences, one in five unexcused) and sit a promotion exam every four
 // months. Deterministic for a seed. Later subsystems extend it with their
 // records.
 struct LargeDojang {

@@ -41,6 +41,12 @@ void lookupIndexes(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v4_lookup_indexes.sql"));
 }
 
+void fitnessStore(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_tables.sql"));
+    SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_rows.sql"));
+}
+
 void cashBookStore(Session& session)
 {
     SqlScript::runResource(session, QStringLiteral(":/schema/v6_cash_book_tables.sql"));
@@ -75,6 +81,7 @@ const QList<Step>& steps()
         {2, moneyStore},
         {3, recordStore},
         {4, lookupIndexes},
+        {5, fitnessStore},
         {6, cashBookStore},
     };
     return list;

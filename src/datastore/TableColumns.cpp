@@ -62,7 +62,10 @@ void addMissing(Session& session, const QString& table, const QStringList& defin
     const QStringList present = columns(session, table);
     Query alter(session);
     for (const QString& definition : definitions) {
-        const QString name = definition.section(QLatin1Char(' '), 0, 0);
+        // A name that starts with a digit ("1등급") is written quoted.
+        QString name = definition.section(QLatin1Char(' '), 0, 0);
+        if (name.size() > 1 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+            name = name.mid(1, name.size() - 2);
         if (present.contains(name, Qt::CaseInsensitive))
             continue;
         // Names come from the program's own table definitions, never from a user.

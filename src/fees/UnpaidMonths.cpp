@@ -5,14 +5,15 @@
 
 namespace UnpaidMonths {
 
-QStringList among(const QDate& joined, const QSet<QString>& paid, const QString& from, const QString& to)
+QStringList among(const QDate& joined, const QSet<QString>& paid, const QString& from, const QString& to,
+                  JoiningMonth joining)
 {
     QStringList owed;
     if (!joined.isValid() || !MonthKey::isValid(from) || !MonthKey::isValid(to))
         return owed;
     const QString joiningMonth = MonthKey::fromDate(joined);
     for (QString month = from; month <= to; month = MonthKey::next(month))
-        if (month > joiningMonth && !paid.contains(month))
+        if ((month > joiningMonth || (joining == JoiningMonth::Owed && month == joiningMonth)) && !paid.contains(month))
             owed << month;
     return owed;
 }

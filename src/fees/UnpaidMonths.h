@@ -12,9 +12,14 @@ class Session;
 // the fee register, the payment status, the receipts and the absence lists.
 namespace UnpaidMonths {
 
+// The register proposes from the month after joining; the status lists and
+// notices also report a joining month that has no payment row.
+enum class JoiningMonth { PaidAtEnrolment, Owed };
+
 // The months from `from` to `to` ("yyyymm", both included, ascending) that
 // are owed, given the fee months already paid.
-QStringList among(const QDate& joined, const QSet<QString>& paid, const QString& from, const QString& to);
+QStringList among(const QDate& joined, const QSet<QString>& paid, const QString& from, const QString& to,
+                  JoiningMonth joining = JoiningMonth::PaidAtEnrolment);
 // The same, reading the member's payments of the period.
 QStringList of(Session& session, const QString& memberNumber, const QDate& joined, const QString& from, const QString& to);
 

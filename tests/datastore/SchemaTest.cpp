@@ -19,7 +19,8 @@ TEST(Schema, AFreshDataFileHoldsEveryTableAndTheDeliveredRows)
     TestData data;
     for (const char* table : {"T_회원", "T_가족사항", "T_도장정보", "T_부별코드", "T_급품코드", "T_학년코드",
                               "T_지역코드", "T_우편번호", "T_입관동기", "T_휴퇴사유", "T_코스코드", "T_장소코드",
-                              "T_시간코드", "T_수련비납부", "Print"})
+                              "T_시간코드", "T_수련비납부", "T_체력측정", "T_체력측정항목", "T_문체부",
+                              "T_비교기준값", "T_체력등급표", "Print"})
         EXPECT_TRUE(TableColumns::tableExists(data.session(), QString::fromUtf8(table))) << table;
 
     EXPECT_EQ(data.count(QStringLiteral("T_도장정보")), 1);
@@ -37,6 +38,11 @@ TEST(Schema, AFreshDataFileHoldsEveryTableAndTheDeliveredRows)
     for (int i = 0; i < grades.size(); ++i)
         EXPECT_EQ(grades[i].toInt(), i + 1);
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM T_급품코드 WHERE COALESCE(띠색,'') = ''")).toInt(), 0);
+
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 측정항목코드 FROM T_체력측정항목 ORDER BY 1")).size(), 12);
+    // Norms ship empty: their figures are the national survey's, entered by the master.
+    for (const char* table : {"T_문체부", "T_비교기준값", "T_체력등급표", "T_체력측정"})
+        EXPECT_EQ(data.count(QString::fromUtf8(table)), 0) << table;
 
     for (const char* table : {"T_지역코드", "T_우편번호", "T_입관동기", "T_휴퇴사유", "T_코스코드", "T_장소코드", "T_시간코드"})
         EXPECT_GT(data.count(QString::fromUtf8(table)), 0) << table;

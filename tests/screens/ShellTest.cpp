@@ -422,26 +422,26 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
     QAction* notices = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료")});
     EXPECT_TRUE(notices->isEnabled());
     EXPECT_TRUE(menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("납부통지서")})->isEnabled());
-    EXPECT_FALSE(menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("SMS 전송")})->isEnabled());
+    EXPECT_FALSE(menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("체력측정")})->isEnabled());
     EXPECT_TRUE(menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록")})->isEnabled());
     EXPECT_TRUE(menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록"), QStringLiteral("입관원서")})->isEnabled());
 
-    main->opener().registerScreen(QStringLiteral("TfUploadCreate9"), ScreenOpener::Style::Work, [] { return new QWidget; });
-    QAction* sms = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("SMS 전송")});
-    EXPECT_TRUE(sms->isEnabled());
-    EXPECT_TRUE(sms->statusTip().isEmpty());
+    main->opener().registerScreen(QStringLiteral("TfPri5060"), ScreenOpener::Style::Work, [] { return new QWidget; });
+    QAction* fitness = menuEntry({QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("체력측정")});
+    EXPECT_TRUE(fitness->isEnabled());
+    EXPECT_TRUE(fitness->statusTip().isEmpty());
 
     // The pointer resting on a dead menu entry.
-    QMenu* fitness = menuEntry({QStringLiteral("체력측정")})->menu();
-    fitness->popup(QPoint(0, 0));
-    QAction* first = fitness->actions().first();
-    QTest::mouseMove(fitness, fitness->actionGeometry(first).center());
+    QMenu* fitnessMenu = menuEntry({QStringLiteral("체력측정")})->menu();
+    fitnessMenu->popup(QPoint(0, 0));
+    QAction* first = fitnessMenu->actions().first();
+    QTest::mouseMove(fitnessMenu, fitnessMenu->actionGeometry(first).center());
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
-    QTest::keyClick(fitness, Qt::Key_Down);   // the keyboard moves on to the next dead entry
+    QTest::keyClick(fitnessMenu, Qt::Key_Down);   // the keyboard moves on to the next dead entry
     QCoreApplication::processEvents();
-    EXPECT_NE(fitness->activeAction(), first);
+    EXPECT_NE(fitnessMenu->activeAction(), first);
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
-    fitness->hide();
+    fitnessMenu->hide();
     EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
 
     // The pointer on a dead launcher button.

@@ -3,6 +3,7 @@
 #include "shell/ui/KitExport.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitTableModel.h"
+#include "shell/ui/KitTicking.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -36,6 +37,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         box->addItem(QString(), QString());
         for (const CodeLists::Item& item : column.list)
             box->addItem(item.text, item.code);
+        box->setEditable(column.typed);
         editor = box;
         break;
     }
@@ -54,7 +56,9 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QVariant value = index.data(Qt::EditRole);
-    if (auto* box = qobject_cast<QComboBox*>(editor))
+    if (auto* box = qobject_cast<QComboBox*>(editor); box && box->isEditable())
+        box->setEditText(value.toString());
+    else if (box)
         box->setCurrentIndex(qMax(0, box->findData(value.toString())));
     else if (auto* number = qobject_cast<NumberField*>(editor))
         number->setValue(value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
@@ -65,7 +69,7 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* box = qobject_cast<QComboBox*>(editor))
-        model->setData(index, box->currentData(), Qt::EditRole);
+        model->setData(index, box->isEditable() ? QVariant(box->currentText()) : box->currentData(), Qt::EditRole);
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
         model->setData(index, line->text(), Qt::EditRole);
 }
@@ -84,6 +88,7 @@ void Grid::setEditable(TableModel* model)
 {
     editable_ = model;
     setModel(model);
+    tickOnAccessibleToggle(this);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     auto* delegate = new CellDelegate(*model, this);
     connect(delegate, &CellDelegate::editorCreated, this, [this](QWidget* editor) { editor->installEventFilter(this); });
@@ -96,6 +101,7 @@ void Grid::setReadOnly(QAbstractItemModel* model)
 {
     editable_ = nullptr;
     setModel(model);
+    tickOnAccessibleToggle(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/ui/KitExport.h"
 #include "shell/ui/KitFields.h"
+#include "shell/ui/KitTicking.h"
 #include "shell/ui/ScreenKit.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ TickedList::TickedList(const QString& objectName, const QStringList& headers, QW
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tickOnAccessibleToggle(this);
     addExportActions(this, headers.value(0));
 }
 

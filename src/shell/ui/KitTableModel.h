@@ -19,6 +19,7 @@ struct Column {
     Kind kind = Kind::Text;
     QString mask;                       // an input mask for a text cell ("9999-9999")
     QList<CodeLists::Item> list;        // List: the code is stored, the text shown
+    bool typed = false;                 // List: any other text may be typed too (and is stored as typed)
     bool readOnly = false;
     QString format = QStringLiteral(",##0");   // Number: the display mask
     int maxCharacters = 0;              // Text: the column's width in characters, 0 for a memo

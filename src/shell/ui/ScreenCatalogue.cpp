@@ -1,8 +1,10 @@
 #include "shell/ui/ScreenCatalogue.h"
 
+#include "attendance/ui/TfAtt0010.h"
 #include "cashbook/ui/TfMon0010.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfDel10.h"
+#include "exchange/ui/TfUploadCreate.h"
 #include "fees/ui/TfEndCancel.h"
 #include "fees/ui/TfEndYesNo.h"
 #include "fees/ui/TfFee0010.h"
@@ -59,6 +61,18 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
     opener.registerAction(QStringLiteral("Restore"), [&mainWindow] { DataActions::restore(mainWindow); });
     opener.registerScreen(QStringLiteral("TfDel10"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfDel10(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate1"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate1(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate2"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate2(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfUploadCreate9"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfUploadCreate9(mainWindow); });
+}
+
+void registerAttendance(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfAtt0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfAtt0010(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
@@ -73,6 +87,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerShell(opener);
     registerFees(opener, mainWindow);
     registerMembers(opener, mainWindow);
+    registerAttendance(opener, mainWindow);
     registerStatistics(opener, mainWindow);
     registerCashBook(opener, mainWindow);
     registerExchange(opener, mainWindow);

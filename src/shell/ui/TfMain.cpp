@@ -145,9 +145,20 @@ void TfMain::buildMenus()
                 continue;
             }
             const CommandMap::Target target = entry.target;
-            connect(action, &QAction::triggered, this, [this, target] { runTarget(target); });
+            connect(action, &QAction::triggered, this, [this, target] {
+                closeOpenMenus();
+                runTarget(target);
+            });
         }
     }
+}
+
+// A click closes the menu it chose from; an entry chosen through the
+// accessibility bus leaves it open, holding the keyboard the new screen needs.
+void TfMain::closeOpenMenus()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 // An entry or button is live only when its screen exists; the dead ones say

@@ -57,6 +57,7 @@ private:
     void setProgramWideFormats();
     void fitOuterSize();
     void buildMenus();
+    static void closeOpenMenus();
     void buildToolbar();
     void buildLockPanel();
     void placeLockPanel();

@@ -1,0 +1,143 @@
+#include "exchange/ExamResultFile.h"
+
+#include "common/Clock.h"
+#include "datastore/Query.h"
+#include "datastore/RecordRules.h"
+#include "exchange/NoticeFile.h"
+
+#include <QHash>
+
+namespace ExamResultFile {
+namespace {
+
+const QStringList kTrainingColumns{QStringLiteral("기본예절"), QStringLiteral("기본동작"), QStringLiteral("품새"),
+                                   QStringLiteral("발차기"), QStringLiteral("정신교육"), QStringLiteral("비고1"),
+                                   QStringLiteral("비고2")};
+
+// Texts kept per grade code, read once for the whole file.
+class GradeTexts {
+public:
+    explicit GradeTexts(Session& session) : session_(session) {}
+
+    // 심사결과안내1 … 심사결과안내14 of the grade's first notice row; empty texts without one.
+    const QStringList& noticeLines(const QString& grade)
+    {
+        auto found = notices_.find(grade);
+        if (found == notices_.end()) {
+            QStringList columns;
+            for (int i = 1; i <= 14; ++i)
+                columns << QStringLiteral("심사결과안내%1").arg(i);
+            Query query(session_, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+                                      + QStringLiteral(" FROM T_심사결과안내문 WHERE 급품코드 = :급품코드 "
+                                                       "ORDER BY 심사결과안내코드 LIMIT 1"));
+            query.setText(QStringLiteral("급품코드"), grade).open();
+            QStringList lines;
+            for (const QString& column : columns)
+                lines << (query.isEmpty() ? QString() : query.text(column));
+            found = notices_.insert(grade, lines);
+        }
+        return *found;
+    }
+
+    const QStringList& training(const QString& grade)
+    {
+        auto found = training_.find(grade);
+        if (found == training_.end()) {
+            Query query(session_, QStringLiteral("SELECT 기본예절, 기본동작, 품새, 발차기, 정신교육, 비고1, 비고2 "
+                                                 "FROM T_급별수련내용 WHERE 급품코드 = :급품코드"));
+            query.setText(QStringLiteral("급품코드"), grade).open();
+            QStringList texts;
+            for (const QString& column : kTrainingColumns)
+                texts << (query.isEmpty() ? QString() : query.text(column));
+            found = training_.insert(grade, texts);
+        }
+        return *found;
+    }
+
+private:
+    Session& session_;
+    QHash<QString, QStringList> notices_;
+    QHash<QString, QStringList> training_;
+};
+
+// The grade of the member's dojang exam with the highest grade below the
+// current one, as name + "/" + belt; empty when there is none.
+QString previousGrade(Session& session, const Row& row)
+{
+    Query query(session, QStringLiteral("SELECT COALESCE(g.급품명, '') || '/' || COALESCE(g.띠색, '') FROM T_심사 s "
+                                        "LEFT JOIN T_급품코드 g ON g.급품코드 = s.급품코드 "
+                                        "WHERE s.회원번호 = :회원번호 AND s.심사구분 = '체육관' "
+                                        "AND CAST(s.급품코드 AS INTEGER) < CAST(:급품코드 AS INTEGER) "
+                                        "ORDER BY CAST(s.급품코드 AS INTEGER) DESC LIMIT 1"));
+    query.setText(QStringLiteral("회원번호"), row.memberNumber).setText(QStringLiteral("급품코드"), row.gradeCode);
+    const QString grade = query.scalar().toString();
+    return grade == QLatin1String("/") ? QString() : grade;
+}
+
+void addNoticeText(NoticeRecord& record, const Row& row, const QStringList& lines)
+{
+    const QString gap = QStringLiteral("&nbsp;&nbsp;");
+    record.text(QStringLiteral("<font color=\"#585F08\">") + NoticeText::value(lines.at(0)))
+        .text(gap + NoticeText::value(row.name) + QStringLiteral(" 군(양)이"))
+        .text(gap + NoticeText::value(lines.at(1)))
+        .text(gap + QStringLiteral("제") + NoticeText::value(row.examNumber) + QStringLiteral("회") + gap);
+    for (int i = 2; i < 14; ++i)
+        if (!lines.at(i).trimmed().isEmpty())
+            record.line(NoticeText::value(lines.at(i)));
+    // The colour is closed even when the last line is empty, so it never runs on.
+    record.text(QStringLiteral("</font>")).line(QString());
+}
+
+void addResult(NoticeRecord& record, const Row& row, const QString& previous)
+{
+    const QString mark = QStringLiteral("&nbsp;*.");
+    record.line(QStringLiteral("<font color=\"#C0230D\">※.심사결과"))
+        .line(mark + QStringLiteral("전&nbsp;&nbsp;&nbsp;급 : ") + NoticeText::value(previous))
+        .line(mark + QStringLiteral("현&nbsp;&nbsp;&nbsp;급 : ") + NoticeText::value(row.gradeName) + QLatin1Char('/')
+              + NoticeText::value(row.beltColour))
+        .line(mark + QStringLiteral("승급일 : ") + NoticeText::value(row.promotionDate))
+        .line(QString())
+        .text(QStringLiteral("</font>"));
+    if (!row.remark.trimmed().isEmpty())
+        record.line(QStringLiteral("<font color=\"#06119B\">※.심사결과 종합 평가내용"))
+            .line(mark + NoticeText::value(row.remark))
+            .line(QString())
+            .text(QStringLiteral("</font>"));
+}
+
+void addTraining(NoticeRecord& record, const QStringList& texts)
+{
+    record.line(QStringLiteral("<font color=\"#2D9955\">※.수련내용"));
+    for (int i = 0; i < texts.size(); ++i)
+        if (!texts.at(i).trimmed().isEmpty())
+            record.line(QStringLiteral("&nbsp;*.") + NoticeText::value(texts.at(i)) + (i == 0 ? QStringLiteral("&nbsp;&nbsp;") : QString()));
+    record.text(QStringLiteral("</font>")).line(QString());
+}
+
+}
+
+QString write(Session& session, const QList<Row>& ticked, bool withNoticeText)
+{
+    const NoticeDojang dojang = NoticeDojang::read(session);
+    GradeTexts grades(session);
+    NoticeFile file(NoticeKind::ExamResult);
+    for (const Row& row : ticked) {
+        if (!LetterHead::hasEmail(row.email))
+            continue;
+        NoticeRecord record;
+        LetterHead::add(record, row.email, dojang, row.name);
+        record.line(QString());
+        if (withNoticeText)
+            addNoticeText(record, row, grades.noticeLines(row.gradeCode));
+        addResult(record, row, previousGrade(session, row));
+        addTraining(record, grades.training(row.gradeCode));
+        const QString notice = RecordRules::noticeOfMonth(session, row.memberNumber, Clock::today());
+        if (!notice.trimmed().isEmpty())
+            record.line(QStringLiteral("※.관장님 공지사항")).line(QStringLiteral("&nbsp;*.") + NoticeText::value(notice));
+        record.text(NoticeText::value(row.mobile));
+        file.add(record);
+    }
+    return file.write();
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include "exchange/NoticeText.h"
+
+#include <QString>
+#include <QStringList>
+
+class Session;
+
+// The ten notification files the upload tool of the notice service picks up
+// from the program folder's "인터넷통보자료" folder, one file per kind, each
+// holding only the last run: the kind word + "☆", then one line per
+// recipient, CP949 with CR LF.
+enum class NoticeKind { Absence, PaymentNotice, Receipt, ExamNotice, ExamResult, Fitness, TraineeData, Newsletter, Sms };
+
+namespace NoticeMessages {
+inline const QString kListFirst = QStringLiteral("자료를 조회하세요.");
+inline const QString kNobodyHasEmail = QStringLiteral("E-mail이 모두 존재하지 않습니다.");
+inline const QString kNothingMatches = QStringLiteral("조건에 맞는 자료가 없습니다.");
+inline const QString kLookupCaption = QStringLiteral("온라인 통보자료");
+// Shown after a file was written, captioned with the writing window's caption.
+QString created(const QString& path);
+}
+
+class NoticeFile {
+public:
+    explicit NoticeFile(NoticeKind kind);
+
+    static QString path(NoticeKind kind);          // the full path under the program folder
+    void add(const NoticeRecord& record);
+    int recordCount() const { return records_.size(); }
+    QStringList lines() const;                     // the header line and the records, without line ends
+    // Writes the file whole (a missing folder is made), replacing the last
+    // run's only once the new one is complete; returns its path. A failure
+    // throws UserError naming the file and leaves the old file as it was.
+    QString write() const;
+
+private:
+    NoticeKind kind_;
+    QStringList records_;
+};
+
+// The values of the dojang record every letter head carries, blanks removed
+// and escaped, and the bank the payment notice names.
+struct NoticeDojang {
+    QString name;
+    QString owner;
+    QString phone;
+    QString bank;
+    static NoticeDojang read(Session& session);
+};
+
+namespace LetterHead {
+// "* " labels on most letters, "*." on receipts.
+enum class Labels { Star, StarDot };
+inline const QString kRule35 = NoticeText::hyphens(35);
+// e-mail, rule of 35, dojang, owner, phone, trainee, today, rule of 35.
+void add(NoticeRecord& record, const QString& email, const NoticeDojang& dojang, const QString& traineeName,
+         Labels labels = Labels::Star);
+// Whether a row has an e-mail address to write to.
+bool hasEmail(const QString& email);
+}

@@ -1,0 +1,126 @@
+#include "exchange/NoticeText.h"
+
+#include "common/Cp949.h"
+
+#include <QHash>
+
+namespace NoticeText {
+namespace {
+
+bool isHangulSyllable(char32_t code)
+{
+    return code >= 0xAC00 && code <= 0xD7A3;
+}
+
+// Whether the code page holds the character; ASCII and the Hangul syllables,
+// nearly everything a notice carries, are answered without asking iconv.
+bool encodable(char32_t code)
+{
+    if (code < 0x80 || isHangulSyllable(code))
+        return true;
+    static QHash<char32_t, bool> known;
+    const auto found = known.constFind(code);
+    if (found != known.constEnd())
+        return *found;
+    const QString character = QString::fromUcs4(&code, 1);
+    const bool held = Cp949::decode(Cp949::encode(character)) == character;
+    known.insert(code, held);
+    return held;
+}
+
+QString entity(char32_t code)
+{
+    return QStringLiteral("&#%1;").arg(uint(code));
+}
+
+// The text as it will be shown: line breaks (CR LF counting once) as blanks.
+QString withoutBreaks(const QString& text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
+}
+
+QString value(const QString& text)
+{
+    const QString shown = withoutBreaks(text);
+    QString out;
+    out.reserve(shown.size() + 8);
+    for (const char32_t code : shown.toUcs4()) {
+        switch (code) {
+        case U'&': out += QStringLiteral("&amp;"); break;
+        case U'<': out += QStringLiteral("&lt;"); break;
+        case U'>': out += QStringLiteral("&gt;"); break;
+        case U'☆': out += entity(code); break;
+        default:
+            if (encodable(code))
+                out += QString::fromUcs4(&code, 1);
+            else
+                out += entity(code);
+        }
+    }
+    return out;
+}
+
+QString blankless(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            kept += c;
+    return value(kept);
+}
+
+int shownBytes(const QString& text)
+{
+    int bytes = 0;
+    for (const char32_t code : withoutBreaks(text).toUcs4())
+        bytes += code < 0x80 ? 1 : isHangulSyllable(code) ? 2 : std::max(1, int(Cp949::byteLength(QString::fromUcs4(&code, 1))));
+    return bytes;
+}
+
+QString pad(const QString& text, int bytes)
+{
+    const QString trimmed = text.trimmed();
+    return value(trimmed) + sp(bytes - shownBytes(trimmed));
+}
+
+QString rpad(const QString& text, int bytes)
+{
+    const QString trimmed = text.trimmed();
+    return sp(bytes - shownBytes(trimmed)) + value(trimmed);
+}
+
+QString sp(int count)
+{
+    return QString(std::max(0, count), QLatin1Char(' '));
+}
+
+QString hyphens(int count)
+{
+    return QString(count, QLatin1Char('-'));
+}
+
+QString longDate(int year, int month, int day)
+{
+    return QStringLiteral("%1년 %2월 %3일").arg(year).arg(month).arg(day);
+}
+
+}
+
+NoticeRecord& NoticeRecord::line(const QString& markup)
+{
+    text_ += markup;
+    text_ += NoticeText::kStar;
+    return *this;
+}
+
+NoticeRecord& NoticeRecord::text(const QString& markup)
+{
+    text_ += markup;
+    return *this;
+}
