@@ -1,6 +1,5 @@
 #include "cashbook/AccountItems.h"
 
-#include "common/UserError.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 
@@ -68,7 +67,7 @@ void addGroup(Session& session, const Code& group)
     const Code code = requireComplete(group, kGroupCodeLength);
     Transaction transaction(session);
     if (groupExists(session, code.code))
-        throw UserError(kDuplicate);
+        throw Duplicate();
     Query insert(session, QStringLiteral("INSERT INTO T_코드구분 (구분코드, 구분이름) VALUES (:구분코드, :구분이름)"));
     insert.setText(QStringLiteral("구분코드"), code.code).setText(QStringLiteral("구분이름"), code.name);
     insert.exec();
@@ -100,7 +99,7 @@ void addItem(Session& session, const QString& group, const Code& item)
     const Code code = requireComplete(item, kItemCodeLength);
     Transaction transaction(session);
     if (itemExists(session, group, code.code))
-        throw UserError(kDuplicate);
+        throw Duplicate();
     Query insert(session, QStringLiteral("INSERT INTO T_코드상세 (구분코드, 상세코드, 상세이름) VALUES (:구분코드, :상세코드, :상세이름)"));
     insert.setText(QStringLiteral("구분코드"), group).setText(QStringLiteral("상세코드"), code.code).setText(QStringLiteral("상세이름"), code.name);
     insert.exec();
@@ -114,7 +113,7 @@ void changeItem(Session& session, const QString& group, const QString& oldCode, 
     const Code code = requireComplete(item, kItemCodeLength);
     Transaction transaction(session);
     if (code.code != oldCode && itemExists(session, group, code.code))
-        throw UserError(kDuplicate);
+        throw Duplicate();
     Query update(session);
     update.add(QStringLiteral("UPDATE T_코드상세 SET 구분코드 = :구분코드, 상세코드 = :상세코드, 상세이름 = :상세이름"));
     update.add(QStringLiteral("WHERE 구분코드 = :OLD_구분코드 AND 상세코드 = :OLD_상세코드"));

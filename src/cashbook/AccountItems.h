@@ -1,4 +1,6 @@
 #pragma once
+#include "common/UserError.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,11 @@ struct Code {
 };
 
 inline const QString kDuplicate = QStringLiteral("동일한 코드 존재합니다.");
+// The code being added (or an item's new code) exists already.
+class Duplicate : public UserError {
+public:
+    Duplicate() : UserError(kDuplicate) {}
+};
 
 QList<Code> groups(Session& session);
 QList<Code> items(Session& session, const QString& group);
@@ -25,8 +32,8 @@ bool isComplete(const Code& code, int codeLength);
 inline constexpr int kGroupCodeLength = 3;
 inline constexpr int kItemCodeLength = 4;
 
-// Adding a code that exists throws UserError(kDuplicate); an incomplete
-// code throws UserError too, and nothing is written either way.
+// Adding a code that exists throws Duplicate; an incomplete code throws
+// UserError, and nothing is written either way.
 void addGroup(Session& session, const Code& group);
 void renameGroup(Session& session, const QString& code, const QString& name);
 // The group and all its items, in one transaction.

@@ -53,12 +53,7 @@ TEST(AccountItemsTest, ADuplicateCodeIsRefusedAndTheStoredRowKept)
              [&] { AccountItems::addGroup(data.session(), {QStringLiteral("100"), QStringLiteral("다른")}); },
              [&] { AccountItems::addItem(data.session(), QStringLiteral("100"), {QStringLiteral("0001"), QStringLiteral("다른")}); },
              [&] { AccountItems::changeItem(data.session(), QStringLiteral("100"), QStringLiteral("0002"), {QStringLiteral("0001"), QStringLiteral("다른")}); }}) {
-        try {
-            attempt();
-            ADD_FAILURE() << "a duplicate was stored";
-        } catch (const UserError& refused) {
-            EXPECT_EQ(QString::fromUtf8(refused.what()), AccountItems::kDuplicate);
-        }
+        EXPECT_THROW(attempt(), AccountItems::Duplicate);
     }
     // The same code in another group is no duplicate.
     AccountItems::addGroup(data.session(), {QStringLiteral("200"), QStringLiteral("지출")});

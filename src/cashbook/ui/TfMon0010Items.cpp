@@ -1,7 +1,6 @@
 #include "cashbook/AccountItems.h"
 #include "cashbook/ui/TfMon0010.h"
 
-#include "common/UserError.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitGrid.h"
@@ -222,9 +221,7 @@ void TfMon0010::confirmCode(CodeList& list)
                 AccountItems::addItem(session, selectedGroup(), typed);
             else
                 AccountItems::changeItem(session, selectedGroup(), oldCode, typed);
-        } catch (const UserError& refused) {
-            if (QString::fromUtf8(refused.what()) != AccountItems::kDuplicate)
-                throw;
+        } catch (const AccountItems::Duplicate&) {
             duplicate = true;
         }
     });
