@@ -127,24 +127,23 @@ qint64 balanceBefore(Session& session, const QDate& day)
 Result byDate(Session& session, const QDate& from, const QDate& to)
 {
     const QList<Row> carried = carryRows(session, from, to);
-    const QList<Row> lines = rangeLines(session, from, to);
+    QList<Row> lines = rangeLines(session, from, to);
     Result result;
     result.found = int(lines.size());
     result.rows.reserve(carried.size() + lines.size());
     qint64 balance = balanceBefore(session, from);
     auto carry = carried.cbegin();
-    for (const Row& line : lines) {
+    for (Row& line : lines) {
         // Within a day the carried balance comes before the day's lines.
         for (; carry != carried.cend() && carry->day <= line.day; ++carry) {
             balance = *carry->balance;
             result.rows.append(*carry);
         }
-        Row row = line;
-        result.income += row.income;
-        result.expense += row.expense;
-        balance += row.income - row.expense;
-        row.balance = balance;
-        result.rows.append(row);
+        result.income += line.income;
+        result.expense += line.expense;
+        balance += line.income - line.expense;
+        line.balance = balance;
+        result.rows.append(std::move(line));
     }
     for (; carry != carried.cend(); ++carry) {
         balance = *carry->balance;
