@@ -47,6 +47,11 @@ void fitnessStore(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_rows.sql"));
 }
 
+void cashBookStore(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v6_cash_book_tables.sql"));
+}
+
 // The grade a member held before a dojang exam, written with each result so
 // that listing the exam again never raises him twice; rows written before
 // it keep NULL and are read by their average.
@@ -91,6 +96,7 @@ const QList<Step>& steps()
         {3, recordStore},
         {4, lookupIndexes},
         {5, fitnessStore},
+        {6, cashBookStore},
         {13, examPreviousGrade},
         {14, awardNames},
     };

@@ -125,8 +125,7 @@ TEST(PeriodDeletionTest, TheWholeCashBookTakesVendorTransactionsAndReopensEveryM
 {
     TestData data;
     fill(data);
-    data.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS T_거래 (일자 CHAR(10), 순번 INTEGER, 거래처코드 VARCHAR(4))"));
-    data.exec(QStringLiteral("INSERT INTO T_거래 VALUES ('2009-03-05', 1, '0001')"));
+    data.exec(QStringLiteral("INSERT INTO T_거래 (일자, 금전출납순번, 순번, 거래처코드) VALUES ('2009-03-05', 1, 1, '0001')"));
     QStringList told;
     ClosedMonth::setListener([&](Session&, const QString& month) { told << month; });
     PeriodDeletion::run(data.session(), Option::WholeCashBook, kFrom, kTo);

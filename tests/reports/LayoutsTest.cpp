@@ -3,6 +3,7 @@
 // data, so a wrong margin or a missing field shows up only here: labels that
 // drift off the sheet, a sheet that spills onto a second page, an attendance
 // book that loses its grid on blank lines.
+#include "cashbook/Ledger.h"
 #include "reports/PageModel.h"
 #include "reports/ReportData.h"
 #include "reports/ReportLayout.h"
@@ -472,6 +473,54 @@ TEST_F(AttendanceBook, TheEndRowIsNeitherALineNorTheCaption)
     ASSERT_EQ(document.pages.size(), 1);
     EXPECT_FALSE(document.pages[0].texts().contains(QStringLiteral("끝줄")));
     EXPECT_TRUE(document.pages[0].texts().contains(QStringLiteral("  초등1부")));
+}
+
+// ---------------------------------------------------------------- ledger inquiries
+
+// The inquiry screens write one Print row per listed line and an end row
+// with the totals, the period and the dojang; both templates print them.
+class LedgerInquiries : public DeliveredLayouts {
+protected:
+    void inquire()
+    {
+        data.exec(QStringLiteral("UPDATE T_도장정보 SET 도장명 = '한빛태권도'"));
+        data.exec(QStringLiteral("INSERT INTO T_금전출납마감 VALUES ('200904', 0, 0, 500000, 100000, '1'), ('200905', 0, 0, 500000, 100000, '0')"));
+        data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액, 적요) VALUES "
+                                 "('2009-05-01', 1, '잡수입', '후원', 1000, 0, '학부모'), "
+                                 "('2009-05-02', 1, '거래처출납관리', '대한상사', NULL, 300, 'A001')"));
+        Ledger::writePrint(data.session(), Ledger::byDate(data.session(), QDate(2009, 5, 1), QDate(2009, 5, 31)),
+                           QDate(2009, 5, 1), QDate(2009, 5, 31));
+    }
+};
+
+TEST_F(LedgerInquiries, BothTemplatesPrintTheLinesTheTotalsAndThePeriod)
+{
+    inquire();
+    for (const char* name : {"mon02_d.rpt", "mon02_i.rpt"}) {
+        SCOPED_TRACE(name);
+        const ReportTemplate layout = deliveredTemplate(name);
+        const ReportDocument document = render(layout);
+        ASSERT_EQ(document.pages.size(), 1);
+        const QStringList texts = document.pages[0].texts();
+        for (const char* expected : {"조회기간 : 2009-05-01 ~ 2009-05-31", "전월이월", "대한상사", "학부모", "1,000", "300",
+                                     "1,000원", "300원", "700원", "400,700원", "한빛태권도"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_EQ(texts.contains(QStringLiteral("400,700")), QLatin1String(name) == QLatin1String("mon02_d.rpt"));
+        expectInsideContent(document, layout);
+    }
+}
+
+// Line 100,000 carries the end row's seqno: only G01 tells them apart.
+TEST_F(LedgerInquiries, TheEndRowIsFoundByItsMarkNotByItsNumber)
+{
+    inquire();
+    data.exec(QStringLiteral("DELETE FROM Print WHERE G01 IS NULL"));
+    for (const int seqno : {99999, 100000, 100001})
+        data.exec(QStringLiteral("INSERT INTO Print (seqno, 가정통신1, 가정통신2) VALUES (%1, '2009-05-01', '줄%1')").arg(seqno));
+    const QStringList texts = render(deliveredTemplate("mon02_i.rpt")).pages[0].texts();
+    for (const char* line : {"줄99999", "줄100000", "줄100001"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(texts.contains(QStringLiteral("400,700원")));
 }
 
 }

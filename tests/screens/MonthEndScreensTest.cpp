@@ -40,8 +40,6 @@ TEST_F(MonthEndScreensTest, GateLeadsThroughSetUpAndClosingFromTheMenu)
 {
     QAction* cashBook = menuEntry(QStringLiteral("금전출납"), QStringLiteral("수입/지출등록"));
     ASSERT_NE(cashBook, nullptr);
-    EXPECT_FALSE(cashBook->isEnabled()) << "no cash book to open yet";
-    main->opener().registerScreen(QStringLiteral("TfMon0010"), ScreenOpener::Style::Work, [] { return new QWidget; });
     ASSERT_TRUE(cashBook->isEnabled());
     cashBook->trigger();
     ASSERT_EQ(texts(), QStringList{QStringLiteral("금전출납 초기값설정을 먼저하세요")});

@@ -366,7 +366,6 @@ QMdiSubWindow* frameOf(QWidget* screen)
 TEST_F(ShellTest, LauncherRouteKeepsWorkScreensAtTheirSizeAndTheCaptionUnchanged)
 {
     start();
-    main->opener().registerScreen(QStringLiteral("TfMon0010"), ScreenOpener::Style::Work, [] { return new QWidget; });
     const QString caption = main->windowTitle();
     const auto menuBarIsItsOwn = [&] {
         EXPECT_EQ(main->windowTitle(), caption);
@@ -405,15 +404,15 @@ TEST_F(ShellTest, LauncherRouteKeepsWorkScreensAtTheirSizeAndTheCaptionUnchanged
     EXPECT_EQ(main->menuBar()->actions().size(), 13);
 }
 
-// Entries live only when their screen exists: the cash book's five entries
-// pass no gate while there is no cash book, a submenu with no live entry is
+// Entries live only when their screen exists: the fitness entries wait for
+// their screens, a submenu with no live entry is
 // dead as well, and a dead entry or button says in the status bar why.
 TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
 {
     start();
     const QString notReady = ScreenOpener::notReadyTip();
-    for (const char* entry : {"수입/지출등록", "거래내역", "거래처등록", "입/출금항목등록", "입/출금내역조회"}) {
-        QAction* action = menuEntry({QStringLiteral("금전출납"), QString::fromUtf8(entry)});
+    for (const char* entry : {"측정결과입력/조회", "측정자료그래프출력", "체력측정표인쇄"}) {
+        QAction* action = menuEntry({QStringLiteral("체력측정"), QString::fromUtf8(entry)});
         ASSERT_NE(action, nullptr) << entry;
         EXPECT_FALSE(action->isEnabled()) << entry;
         EXPECT_EQ(action->statusTip(), notReady) << entry;
@@ -433,16 +432,16 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
     EXPECT_TRUE(fitness->statusTip().isEmpty());
 
     // The pointer resting on a dead menu entry.
-    QMenu* cash = menuEntry({QStringLiteral("금전출납")})->menu();
-    cash->popup(QPoint(0, 0));
-    QAction* first = cash->actions().first();
-    QTest::mouseMove(cash, cash->actionGeometry(first).center());
+    QMenu* fitnessMenu = menuEntry({QStringLiteral("체력측정")})->menu();
+    fitnessMenu->popup(QPoint(0, 0));
+    QAction* first = fitnessMenu->actions().first();
+    QTest::mouseMove(fitnessMenu, fitnessMenu->actionGeometry(first).center());
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
-    QTest::keyClick(cash, Qt::Key_Down);   // the keyboard moves on to the next dead entry
+    QTest::keyClick(fitnessMenu, Qt::Key_Down);   // the keyboard moves on to the next dead entry
     QCoreApplication::processEvents();
-    EXPECT_NE(cash->activeAction(), first);
+    EXPECT_NE(fitnessMenu->activeAction(), first);
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
-    cash->hide();
+    fitnessMenu->hide();
     EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
 
     // The pointer on a dead launcher button.

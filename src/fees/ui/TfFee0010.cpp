@@ -6,11 +6,11 @@
 #include "datastore/DojangRecord.h"
 #include "fees/ClosedMonth.h"
 #include "fees/ui/FeePage.h"
-#include "shell/ScreenLock.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitGrid.h"
+#include "shell/ui/KitLock.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
@@ -88,29 +88,18 @@ void TfFee0010::fillSelectors()
     });
 }
 
-// A lock that cannot be read stays shut.
 void TfFee0010::applyLock()
 {
-    bool locked = true;
-    guardedAction(this, [&] { locked = ScreenLock::feeScreen().isLocked(mainWindow_.session()); });
+    const bool locked = lockPanel_->evaluate();
     toolbar_->setEnabled(!locked);
     pageControl_->setEnabled(!locked);
-    lockPanel_->setVisible(locked);
-    if (locked)
-        edtPassWord_->setFocus();
 }
 
-// A wrong password leaves the screen locked without a word.
 void TfFee0010::unlock()
 {
-    guardedAction(this, [this] {
-        if (!ScreenLock::feeScreen().accepts(mainWindow_.session(), edtPassWord_->text()))
-            return;
-        toolbar_->setEnabled(true);
-        pageControl_->setEnabled(true);
-        lockPanel_->hide();
-        refreshButtons();
-    });
+    toolbar_->setEnabled(true);
+    pageControl_->setEnabled(true);
+    refreshButtons();
 }
 
 bool TfFee0010::isLocked() const

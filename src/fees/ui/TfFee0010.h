@@ -17,6 +17,7 @@ namespace Kit {
 class DateField;
 class DivisionCombo;
 class Grid;
+class LockPanel;
 }
 
 // The fee screen: six pages over the members' monthly fees. Page 1 proposes
@@ -84,8 +85,7 @@ private:
     QPushButton* btnMakeData_ = nullptr;
     QLabel* lblTotal_ = nullptr;
     QLabel* lblFound_ = nullptr;
-    QWidget* lockPanel_ = nullptr;
-    QLineEdit* edtPassWord_ = nullptr;
+    Kit::LockPanel* lockPanel_ = nullptr;
     Kit::DateField* dateFrom_ = nullptr;
     Kit::DateField* dateTo_ = nullptr;
     QLineEdit* edtYear_ = nullptr;

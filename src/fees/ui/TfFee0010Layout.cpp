@@ -4,10 +4,13 @@
 #include "fees/ui/FeeUnpaidPage.h"
 
 #include "common/Clock.h"
+#include "shell/ScreenLock.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitGrid.h"
+#include "shell/ui/KitLock.h"
 #include "shell/ui/ScreenKit.h"
+#include "shell/ui/TfMain.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -57,25 +60,8 @@ void TfFee0010::buildHeader(QVBoxLayout* layout)
 
 void TfFee0010::buildLockPanel(QVBoxLayout* layout)
 {
-    lockPanel_ = new QWidget(this);
-    lockPanel_->setObjectName(QStringLiteral("pnlLock"));
-    lockPanel_->setAccessibleName(QStringLiteral("화면 잠금"));
-    auto* row = new QHBoxLayout(lockPanel_);
-    row->setContentsMargins(0, 0, 0, 0);
-    edtPassWord_ = new QLineEdit(lockPanel_);
-    edtPassWord_->setObjectName(QStringLiteral("edt_PassWord"));
-    edtPassWord_->setEchoMode(QLineEdit::Password);
-    edtPassWord_->setMaxLength(8);
-    auto* ok = ScreenKit::button(QStringLiteral("확  인"), QStringLiteral("Btn_Ok"), lockPanel_);
-    ok->setAccessibleName(QStringLiteral("확인"));
-    row->addStretch(1);
-    row->addWidget(ScreenKit::label(QStringLiteral("비밀번호"), edtPassWord_, lockPanel_));
-    row->addWidget(edtPassWord_);
-    row->addWidget(ok);
-    row->addStretch(1);
-    connect(ok, &QPushButton::clicked, this, &TfFee0010::unlock);
-    connect(edtPassWord_, &QLineEdit::returnPressed, this, &TfFee0010::unlock);
-    lockPanel_->hide();
+    lockPanel_ = new Kit::LockPanel(ScreenLock::feeScreen(), mainWindow_.session(), this);
+    connect(lockPanel_, &Kit::LockPanel::unlocked, this, &TfFee0010::unlock);
     layout->addWidget(lockPanel_);
 }
 

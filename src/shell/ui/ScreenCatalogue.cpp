@@ -1,6 +1,7 @@
 #include "shell/ui/ScreenCatalogue.h"
 
 #include "attendance/ui/TfAtt0010.h"
+#include "cashbook/ui/TfMon0010.h"
 #include "documents/ui/TfPri0010.h"
 #include "documents/ui/TfPri0040.h"
 #include "documents/ui/TfPri8010.h"
@@ -73,6 +74,12 @@ void registerFitness(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfMunche(mainWindow); });
     opener.registerScreen(QStringLiteral("TfEstimate"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfEstimate(mainWindow); });
+}
+
+void registerCashBook(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfMon0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfMon0010(mainWindow); });
 }
 
 void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
@@ -148,6 +155,7 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerDocuments(opener, mainWindow);
     registerExams(opener, mainWindow);
     registerFitness(opener, mainWindow);
+    registerCashBook(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 
