@@ -120,7 +120,7 @@ struct RecordStatements {
                                                 "VALUES (:n, :d, :a, :b, :c)")),
           award(session, QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고) VALUES (:n, :d, :c, :s, :t)")),
           event(session, QStringLiteral("INSERT INTO T_행사참가 (회원번호, 순번, 참가일자, 행사코드, 비고) VALUES (:n, :s, :d, :c, :t)")),
-          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)")))
+          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)"))
     {
     }
     Query request, note, concentration, award, event, badge;
