@@ -1,0 +1,464 @@
+#include "members/ui/TfPer0020.h"
+
+#include "common/Clock.h"
+#include "common/FieldText.h"
+#include "datastore/DojangRecord.h"
+#include "members/CodeLists.h"
+#include "members/Enrolment.h"
+#include "members/MemberDeletion.h"
+#include "members/ui/MemberPhotoView.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
+#include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/TfMain.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kTabCaptions[] = {"신상명세서", "건의사항", "생활기록", "심사결과", "시상내역", "체력측정",
+                                    "출석현황", "수련비납부", "뱃지지급", "상벌점내역", "집중도", "공지사항"};
+
+// The widest entry of a long list, measured by its longest text.
+int widthToRead(const QWidget* field, const QStringList& entries)
+{
+    QString longest;
+    for (const QString& entry : entries)
+        if (entry.size() > longest.size())
+            longest = entry;
+    return field->fontMetrics().horizontalAdvance(longest) + 40;
+}
+
+QVariant textOrNull(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(trimmed);
+}
+}
+
+TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
+{
+    setWindowTitle(QStringLiteral("개인관리"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    buildHeader(layout);
+    buildFamily();
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    for (int tab = 0; tab < TabCount; ++tab) {
+        QWidget* page = tab == Details ? buildDetailsPage() : tab == Fees ? buildFeeHead() : new QWidget(this);
+        pageControl_->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
+    }
+    layout->addWidget(pageControl_, 1);
+    buildToolbar(layout);
+
+    guardedAction(this, [this] {
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(mainWindow_.session()));
+        loadLists();
+        loadMemberList();
+    });
+    setEditing(false);
+    showHeader();
+}
+
+TfPer0020::~TfPer0020() = default;
+
+void TfPer0020::toolbarClicked(Kit::ModeToolbar::Button button)
+{
+    switch (button) {
+    case Kit::ModeToolbar::Edit:
+        return btnEditClick();
+    case Kit::ModeToolbar::Delete:
+        return btnDeleteClick();
+    case Kit::ModeToolbar::Ok:
+        return btnOkClick();
+    case Kit::ModeToolbar::Cancel:
+        return btnCancelClick();
+    case Kit::ModeToolbar::Close:
+        ScreenKit::closeScreen(this);
+        return;
+    default:
+        return;
+    }
+}
+
+void TfPer0020::loadLists()
+{
+    Session& session = mainWindow_.session();
+    findChild<Kit::CodeCombo*>(QStringLiteral("cboDivision"))->fill(CodeLists::divisions(session));
+    findChild<Kit::CodeCombo*>(QStringLiteral("cboGrade"))->fill(CodeLists::grades(session));
+    findChild<Kit::CodeCombo*>(QStringLiteral("cboArea"))->fill(CodeLists::areas(session));
+    findChild<Kit::CodeCombo*>(QStringLiteral("cboMotive"))->fill(CodeLists::motives(session));
+    findChild<Kit::CodeCombo*>(QStringLiteral("cboCourse"))->fill(CodeLists::courses(session));
+    findChild<Kit::CodeCombo*>(QStringLiteral("cboPlace"))->fill({});
+    auto* years = findChild<QComboBox*>(QStringLiteral("cboSchoolYear"));
+    years->clear();
+    years->addItem(QString());
+    for (const CodeLists::Item& item : CodeLists::schoolYears(session))
+        years->addItem(item.text);
+}
+
+void TfPer0020::loadMemberList()
+{
+    members_.load(mainWindow_.session());
+    members_.locate(shown_.isEmpty() ? mainWindow_.currentMember().number() : shown_);
+    const QSignalBlocker quiet(cboMembers_);
+    cboMembers_->clear();
+    for (const MemberCard::MemberList::Member& member : members_.members())
+        cboMembers_->addItem(member.name, member.number);
+    cboMembers_->setCurrentIndex(cboMembers_->findData(shown_.isEmpty() ? mainWindow_.currentMember().number() : shown_));
+}
+
+// The postal list can hold tens of thousands of rows: it is read the first
+// time the field is used, not when the card opens.
+void TfPer0020::loadPostalCodes()
+{
+    if (postalLoaded_)
+        return;
+    postalLoaded_ = true;
+    guardedAction(this, [this] {
+        auto* box = findChild<QComboBox*>(QStringLiteral("cboPostal"));
+        const QString typed = box->currentText();
+        const QStringList entries = CodeLists::postalEntries(mainWindow_.session());
+        auto* model = new QStringListModel(entries, box);
+        auto* completer = new QCompleter(model, box);
+        completer->setFilterMode(Qt::MatchContains);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        box->setCompleter(completer);
+        box->setModel(model);
+        const int readable = widthToRead(box, entries);
+        box->view()->setMinimumWidth(readable);
+        completer->popup()->setMinimumWidth(readable);
+        box->setCurrentIndex(-1);
+        box->setEditText(typed);
+    });
+}
+
+void TfPer0020::selectPage(int page)
+{
+    if (page >= 1 && page <= TabCount)
+        pageControl_->setCurrentIndex(page - 1);
+}
+
+// The tab-change run reads the shown tab again; an open edit keeps what was typed.
+void TfPer0020::loadPage()
+{
+    if (isEditing() || shown_.isEmpty())
+        return;
+    if (pageControl_->currentIndex() == Details)
+        guardedAction(this, [this] {
+            MemberCard::readFamily(mainWindow_.session(), *family_, shown_);
+            familyModel_->reload();
+            sets_.clearFlag(CardSets::Family);
+        });
+}
+
+void TfPer0020::receive(const QVariantMap& arguments)
+{
+    if (arguments.contains(QStringLiteral("회원번호")))
+        mainWindow_.currentMember().set(arguments.value(QStringLiteral("회원번호")).toString());
+    showCurrentMember();
+}
+
+void TfPer0020::activated()
+{
+    showCurrentMember();
+}
+
+// While an edit is open the card keeps the member it loaded.
+void TfPer0020::showCurrentMember()
+{
+    const QString current = mainWindow_.currentMember().number();
+    if (isEditing() || current == shown_)
+        return;
+    loadMember(current);
+}
+
+void TfPer0020::loadMember(const QString& number)
+{
+    imgPhoto_->clear();
+    shown_ = number;
+    guardedAction(this, [this] {
+        member_ = MemberCard::load(mainWindow_.session(), shown_);
+        MemberCard::readFamily(mainWindow_.session(), *family_, shown_);
+    });
+    familyModel_->reload();
+    sets_.clearFlags();
+    showDetails();
+    if (member_)
+        imgPhoto_->showStored(shown_);
+    members_.locate(shown_);
+    const QSignalBlocker quiet(cboMembers_);
+    cboMembers_->setCurrentIndex(cboMembers_->findData(shown_));
+    cboMembers_->hide();
+    findChild<QWidget*>(QStringLiteral("edtName"))->show();
+}
+
+void TfPer0020::showHeader()
+{
+    if (member_ && member_->isResting())
+        lblNumber_->setText(QStringLiteral("휴관자"));
+    else
+        lblNumber_->setText(QStringLiteral("등록번호 : ") + shown_);
+}
+
+void TfPer0020::showDetails()
+{
+    showHeader();
+    const QVariantMap row = member_ ? member_->row : QVariantMap();
+    const QString courseCode = row.value(QStringLiteral("코스코드")).toString();
+    guardedAction(this, [&] {
+        findChild<Kit::CodeCombo*>(QStringLiteral("cboPlace"))
+            ->fill(courseCode.isEmpty() ? QList<CodeLists::Item>() : CodeLists::places(mainWindow_.session(), courseCode));
+    });
+    for (QWidget* field : std::as_const(fields_))
+        showValue(field, row.value(columns_.value(field)));
+    auto* postal = findChild<QComboBox*>(QStringLiteral("cboPostal"));
+    postal->setCurrentIndex(-1);
+    postal->setEditText(member_ ? member_->postalText : QString());
+    postal->lineEdit()->setCursorPosition(0);
+}
+
+// A stored value a list does not hold is added to it, so that saving never
+// blanks what the card did not show.
+void TfPer0020::showValue(QWidget* field, const QVariant& value)
+{
+    if (auto* date = qobject_cast<Kit::DateField*>(field))
+        date->setStored(value);
+    else if (auto* number = qobject_cast<Kit::NumberField*>(field))
+        number->setValue(value.isNull() || value.toString().isEmpty() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
+    else if (auto* code = qobject_cast<Kit::CodeCombo*>(field))
+        code->setCode(value.toString());
+    else if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->setText(value.toString());
+    else if (auto* box = qobject_cast<QComboBox*>(field); box && !box->isEditable()) {
+        const QString text = value.toString().trimmed();
+        if (!text.isEmpty() && box->findText(text) < 0)
+            box->addItem(text);
+        box->setCurrentIndex(qMax(0, box->findText(text)));
+    }
+}
+
+QVariant TfPer0020::valueOf(QWidget* field) const
+{
+    if (auto* date = qobject_cast<Kit::DateField*>(field))
+        return date->storable();
+    if (auto* number = qobject_cast<Kit::NumberField*>(field))
+        return number->storable();
+    if (auto* code = qobject_cast<Kit::CodeCombo*>(field))
+        return textOrNull(code->code());
+    if (auto* masked = qobject_cast<Kit::MaskedField*>(field))
+        return masked->isBlank() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(masked->text().trimmed());
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return textOrNull(line->text());
+    auto* box = qobject_cast<QComboBox*>(field);
+    if (box->isEditable())   // the postal code: the text before ")"
+        return textOrNull(Enrolment::postalCode(box->currentText()));
+    return textOrNull(box->currentText());
+}
+
+QVariantMap TfPer0020::details() const
+{
+    QVariantMap values;
+    for (QWidget* field : fields_)
+        values.insert(columns_.value(field), valueOf(field));
+    return values;
+}
+
+void TfPer0020::setEditing(bool editing)
+{
+    toolbar_->setMode(editing ? Kit::ModeToolbar::Mode::Change : Kit::ModeToolbar::Mode::Browse);
+    for (QWidget* field : std::as_const(fields_))
+        field->setEnabled(editing);
+    familyModel_->setReadOnly(!editing);
+    for (const char* name : {"btnFamilyAdd", "btnFamilyDelete", "btnFamilyCancel"})
+        buttons_[QString::fromLatin1(name)]->setEnabled(editing);
+    for (const char* name : {"btnPrior", "btnNext", "btnMembers"})
+        buttons_[QString::fromLatin1(name)]->setEnabled(!editing);
+    cboMembers_->setEnabled(!editing);
+}
+
+void TfPer0020::chooseMember(const QString& number)
+{
+    if (isEditing() || number.isEmpty())
+        return;
+    mainWindow_.currentMember().set(number);
+    showCurrentMember();
+    cboMembers_->hide();
+    findChild<QWidget*>(QStringLiteral("edtName"))->show();
+}
+
+void TfPer0020::step(bool forward)
+{
+    if (isEditing())
+        return;
+    const MemberCard::MemberList::Step next = forward ? members_.next() : members_.previous();
+    if (!next.refusal.isEmpty()) {
+        Messages::error(this, next.refusal, MemberCard::kStepCaption);
+        return;
+    }
+    chooseMember(next.number);
+}
+
+void TfPer0020::btnPriorClick()
+{
+    step(false);
+}
+
+void TfPer0020::btnNextClick()
+{
+    step(true);
+}
+
+void TfPer0020::btnEditClick()
+{
+    if (const QString refusal = MemberCard::editRefusal(member_); !refusal.isEmpty()) {
+        Messages::error(this, refusal, QStringLiteral("확인"));
+        return;
+    }
+    setEditing(true);
+}
+
+void TfPer0020::btnOkClick()
+{
+    grdFamily_->commitOpenEditor();
+    const QVariantMap typed = details();
+    if (const MemberCard::Refusal refusal = MemberCard::check(typed); refusal.refused()) {
+        Messages::error(this, refusal.message, MemberCard::kCheckCaption);
+        pageControl_->setCurrentIndex(Details);
+        columns_.key(refusal.column)->setFocus();
+        return;
+    }
+    if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
+                       [&] { MemberCard::save(mainWindow_.session(), shown_, typed, sets_); }))
+        return;
+    familyModel_->reload();
+    imgPhoto_->saveChosen(shown_);
+    guardedAction(this, [this] {
+        member_ = MemberCard::load(mainWindow_.session(), shown_);
+        loadMemberList();
+    });
+    setEditing(false);
+    showHeader();
+}
+
+void TfPer0020::btnCancelClick()
+{
+    sets_.cancelFlagged();
+    familyModel_->reload();
+    showDetails();
+    if (member_)
+        imgPhoto_->showStored(shown_);
+    else
+        imgPhoto_->clear();
+    setEditing(false);
+}
+
+void TfPer0020::btnDeleteClick()
+{
+    if (cboMembers_->currentIndex() < 0) {
+        Messages::error(this, QStringLiteral("이름을 선택하세요."), QStringLiteral("확인"));
+        return;
+    }
+    if (!member_ || findChild<QLineEdit*>(QStringLiteral("edtName"))->text().trimmed().isEmpty() || shown_.trimmed().isEmpty()) {
+        Messages::error(this, QStringLiteral("이름을 입력해 주십시요."), QStringLiteral("확인"));
+        return;
+    }
+    if (Messages::show(this, QMessageBox::Warning, QStringLiteral("삭제확인"), MemberDeletion::kQuestion,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+        != QMessageBox::Yes)
+        return;
+    MemberDeletion::Outcome outcome;
+    if (!guardedAction(this, [&] { outcome = MemberDeletion::run(mainWindow_.session(), shown_, Clock::today()); }))
+        return;
+    if (outcome.photoKept)
+        Messages::error(this, QStringLiteral("사진 파일을 지울 수 없습니다."), QStringLiteral("확인요망"));
+    imgPhoto_->clear();
+    member_.reset();
+    guardedAction(this, [this] {
+        MemberCard::readFamily(mainWindow_.session(), *family_, shown_);
+        loadMemberList();
+    });
+    familyModel_->reload();
+    sets_.clearFlags();
+    showDetails();
+    setEditing(false);
+}
+
+void TfPer0020::flagFamily()
+{
+    if (isEditing())
+        sets_.flag(CardSets::Family);
+}
+
+void TfPer0020::btnFamilyAddClick()
+{
+    grdFamily_->appendRow();
+}
+
+void TfPer0020::btnFamilyDeleteClick()
+{
+    const int row = grdFamily_->currentIndex().row();
+    if (row >= 0 && row < familyModel_->rowCount())
+        guardedAction(this, [&] { familyModel_->removeRow(row); });
+}
+
+void TfPer0020::btnFamilyCancelClick()
+{
+    familyModel_->cancel();
+    sets_.clearFlag(CardSets::Family);
+}
+
+void TfPer0020::courseChosen()
+{
+    guardedAction(this, [this] {
+        const QString course = findChild<Kit::CodeCombo*>(QStringLiteral("cboCourse"))->code();
+        findChild<Kit::CodeCombo*>(QStringLiteral("cboPlace"))
+            ->fill(course.isEmpty() ? QList<CodeLists::Item>() : CodeLists::places(mainWindow_.session(), course));
+        findChild<QLineEdit*>(QStringLiteral("edtTime"))->clear();
+    });
+}
+
+void TfPer0020::placeChosen()
+{
+    guardedAction(this, [this] {
+        const QString course = findChild<Kit::CodeCombo*>(QStringLiteral("cboCourse"))->code();
+        const QString place = findChild<Kit::CodeCombo*>(QStringLiteral("cboPlace"))->code();
+        findChild<QLineEdit*>(QStringLiteral("edtTime"))
+            ->setText(course.isEmpty() || place.isEmpty() ? QString() : CodeLists::firstTime(mainWindow_.session(), course, place));
+    });
+}
+
+bool TfPer0020::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    auto* postal = findChild<QComboBox*>(QStringLiteral("cboPostal"));
+    if (watched->objectName() == QStringLiteral("edtEnglishName")) {
+        if (type == QEvent::FocusIn)
+            mainWindow_.SetImeMode(QStringLiteral("ENGLISH"));
+        else if (type == QEvent::FocusOut)
+            mainWindow_.SetImeMode(QStringLiteral("KOREA"));
+    } else if ((watched == postal || watched == postal->lineEdit()) && (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)) {
+        loadPostalCodes();
+    }
+    return WorkScreen::eventFilter(watched, event);
+}
+
+// Closing forgets the member: the next card starts without one.
+void TfPer0020::closeEvent(QCloseEvent* event)
+{
+    mainWindow_.currentMember().clear();
+    shown_.clear();
+    WorkScreen::closeEvent(event);
+}

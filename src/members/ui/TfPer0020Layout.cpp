@@ -1,0 +1,261 @@
+// How the personal card is laid out: the header, the twelve tabs with the
+// details and family on the first, the fee head on the fee tab, and the
+// toolbar with the previous/next arrows.
+#include "members/ui/TfPer0020.h"
+
+#include "members/ui/MemberPhotoView.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/TfMain.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using Kit::Column;
+
+namespace {
+const QStringList kRelations{QStringLiteral("조부"), QStringLiteral("조모"), QStringLiteral("부"), QStringLiteral("모"),
+                             QStringLiteral("형제")};
+const QStringList kCalendars{QStringLiteral("양"), QStringLiteral("음")};
+
+QLineEdit* maskedField(const char* name, const QString& mask, QWidget* page)
+{
+    auto* field = new Kit::MaskedField(QString::fromLatin1(name), mask, page);
+    return field;
+}
+}
+
+void TfPer0020::buildHeader(QVBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(ScreenKit::dojangLabel(this));
+    row->addWidget(ScreenKit::titlePanel(QStringLiteral("개   인   관   리"), this), 1);
+    lblNumber_ = new QLabel(this);
+    lblNumber_->setObjectName(QStringLiteral("pnlNumber"));
+    lblNumber_->setMinimumWidth(150);
+    lblNumber_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #5a6478; background: #fffbe6; padding: 2px 6px;"
+                                             " font-weight: bold; }"));
+    row->addWidget(lblNumber_);
+    layout->addLayout(row);
+}
+
+// Every details field passes here: it shows and writes its column, and is
+// enabled only during an edit.
+template <class Field>
+Field* TfPer0020::bind(Field* field, const QString& column)
+{
+    columns_.insert(field, column);
+    fields_ << field;
+    return field;
+}
+
+QWidget* TfPer0020::buildNameCell(QWidget* page)
+{
+    auto* cell = new QWidget(page);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    auto* name = bind(new Kit::TextField(QStringLiteral("edtName"), cell, 10), QStringLiteral("회원명"));
+    cboMembers_ = new QComboBox(cell);
+    cboMembers_->setObjectName(QStringLiteral("cboMembers"));
+    cboMembers_->setAccessibleName(QStringLiteral("회원 선택"));
+    cboMembers_->setMaxVisibleItems(20);
+    cboMembers_->hide();
+    auto* pick = ScreenKit::button(QStringLiteral(".."), QStringLiteral("btnMembers"), cell);
+    pick->setAccessibleName(QStringLiteral("이름 찾기"));
+    pick->setFixedWidth(26);
+    buttons_.insert(pick->objectName(), pick);
+    row->addWidget(name, 1);
+    row->addWidget(cboMembers_, 1);
+    row->addWidget(pick);
+    connect(pick, &QPushButton::clicked, this, [this, name] {
+        name->hide();
+        cboMembers_->show();
+        cboMembers_->setFocus();
+        cboMembers_->showPopup();
+    });
+    connect(cboMembers_, &QComboBox::activated, this, [this](int index) {
+        chooseMember(cboMembers_->itemData(index).toString());
+    });
+    return cell;
+}
+
+void TfPer0020::buildFields(QGridLayout* grid, QWidget* page)
+{
+    // Three label-and-field pairs a row; a span widens a field over the
+    // pairs to its right. Tab follows the order of placing.
+    auto place = [&](int row, int pair, const QString& label, QWidget* field, int span = 1) {
+        grid->addWidget(ScreenKit::label(label, field, page), row, pair * 2);
+        grid->addWidget(field, row, pair * 2 + 1, 1, span * 2 - 1);
+    };
+    QStringList classes;
+    for (int i = 1; i <= 12; ++i)
+        classes << QString::number(i);
+    auto* nameCell = buildNameCell(page);
+    place(0, 0, QStringLiteral("이   름"), nameCell);
+    findChild<QWidget*>(QStringLiteral("edtName"))->setAccessibleName(QStringLiteral("이   름"));
+    place(0, 1, QStringLiteral("영문이름"), bind(new Kit::TextField(QStringLiteral("edtEnglishName"), page, 30), QStringLiteral("회원명영")));
+    place(0, 2, QStringLiteral("한자"), bind(new Kit::TextField(QStringLiteral("edtHanjaName"), page, 10), QStringLiteral("회원명한문")));
+    place(1, 0, QStringLiteral("생년월일"), bind(new Kit::DateField(QStringLiteral("edtBirthDate"), page), QStringLiteral("생년월일")));
+    place(1, 1, QStringLiteral("양/음"), bind(new Kit::ChoiceCombo(QStringLiteral("cboCalendar"), kCalendars, page), QStringLiteral("양력음력")));
+    place(1, 2, QStringLiteral("성   별"),
+          bind(new Kit::ChoiceCombo(QStringLiteral("cboSex"), {QStringLiteral("남"), QStringLiteral("여")}, page), QStringLiteral("성별")));
+    place(2, 0, QStringLiteral("주민번호"), bind(maskedField("edtResidentNumber", QStringLiteral("999999-9999999; "), page),
+                                                QStringLiteral("주민등록번호")));
+    place(2, 1, QStringLiteral("부별"), bind(new Kit::CodeCombo(QStringLiteral("cboDivision"), page), QStringLiteral("부별코드")));
+    place(2, 2, QStringLiteral("현급"), bind(new Kit::CodeCombo(QStringLiteral("cboGrade"), page), QStringLiteral("급품코드")));
+    place(3, 0, QStringLiteral("입관일"), bind(new Kit::DateField(QStringLiteral("edtJoinDate"), page), QStringLiteral("입관일")));
+    place(3, 1, QStringLiteral("최초입관일"), bind(new Kit::DateField(QStringLiteral("edtFirstJoinDate"), page), QStringLiteral("최초입관일")));
+    place(3, 2, QStringLiteral("입관동기"), bind(new Kit::CodeCombo(QStringLiteral("cboMotive"), page), QStringLiteral("입관동기코드")));
+    place(4, 0, QStringLiteral("학   교"), bind(new Kit::TextField(QStringLiteral("edtSchool"), page, 20), QStringLiteral("학교")));
+    place(4, 1, QStringLiteral("학년"), bind(new Kit::ChoiceCombo(QStringLiteral("cboSchoolYear"), {}, page), QStringLiteral("학년")));
+    place(4, 2, QStringLiteral("반"), bind(new Kit::ChoiceCombo(QStringLiteral("cboClass"), classes, page), QStringLiteral("반")));
+    place(5, 0, QStringLiteral("전화"), bind(maskedField("edtPhone", QStringLiteral("9999-9999; "), page), QStringLiteral("전화번호")));
+    place(5, 1, QStringLiteral("HP"), bind(new Kit::TextField(QStringLiteral("edtMobile"), page, 20), QStringLiteral("핸드폰번호")));
+    place(5, 2, QStringLiteral("E-mail"), bind(new Kit::TextField(QStringLiteral("edtEmail"), page, 50), QStringLiteral("이메일")));
+    auto* postal = new QComboBox(page);
+    postal->setObjectName(QStringLiteral("cboPostal"));
+    postal->setEditable(true);
+    place(6, 0, QStringLiteral("우편번호"), bind(postal, QStringLiteral("우편번호")));
+    place(6, 1, QStringLiteral("주   소"), bind(new Kit::TextField(QStringLiteral("edtAddress"), page, 50), QStringLiteral("주소")), 2);
+    place(7, 0, QStringLiteral("지   역"), bind(new Kit::CodeCombo(QStringLiteral("cboArea"), page), QStringLiteral("지역코드")));
+    place(7, 1, QStringLiteral("학 원 수 강"), bind(new Kit::TextField(QStringLiteral("edtOtherAcademies"), page, 200), QStringLiteral("타학원수강")), 2);
+    place(8, 0, QStringLiteral("탑 승 코 스"), bind(new Kit::CodeCombo(QStringLiteral("cboCourse"), page), QStringLiteral("코스코드")));
+    place(8, 1, QStringLiteral("장소"), bind(new Kit::CodeCombo(QStringLiteral("cboPlace"), page), QStringLiteral("장소코드")));
+    place(8, 2, QStringLiteral("시간"), bind(new Kit::TextField(QStringLiteral("edtTime"), page, 5), QStringLiteral("시간")));
+    place(9, 0, QStringLiteral("기         타"), bind(new Kit::TextField(QStringLiteral("edtRemarks"), page, 255), QStringLiteral("기타사항")), 3);
+    for (int c : {1, 3, 5})
+        grid->setColumnStretch(c, 1);
+
+    connect(findChild<QComboBox*>(QStringLiteral("cboCourse")), &QComboBox::activated, this, &TfPer0020::courseChosen);
+    connect(findChild<QComboBox*>(QStringLiteral("cboPlace")), &QComboBox::activated, this, &TfPer0020::placeChosen);
+    findChild<QWidget*>(QStringLiteral("edtEnglishName"))->installEventFilter(this);
+    postal->installEventFilter(this);
+    postal->lineEdit()->installEventFilter(this);
+    // The chosen entry shows from its start, not scrolled to its end.
+    connect(postal, &QComboBox::activated, postal, [postal] { postal->lineEdit()->setCursorPosition(0); });
+}
+
+QLayout* TfPer0020::familyButtons(QWidget* page)
+{
+    auto* column = new QVBoxLayout;
+    for (const auto& [caption, name] : {std::pair{"추가", "btnFamilyAdd"}, std::pair{"삭제", "btnFamilyDelete"},
+                                        std::pair{"취소", "btnFamilyCancel"}}) {
+        auto* button = ScreenKit::button(QString::fromUtf8(caption), QString::fromLatin1(name), page);
+        button->setAccessibleName(QStringLiteral("가족사항 ") + QString::fromUtf8(caption));
+        button->setMinimumWidth(60);
+        buttons_.insert(button->objectName(), button);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    connect(buttons_[QStringLiteral("btnFamilyAdd")], &QPushButton::clicked, this, &TfPer0020::btnFamilyAddClick);
+    connect(buttons_[QStringLiteral("btnFamilyDelete")], &QPushButton::clicked, this, &TfPer0020::btnFamilyDeleteClick);
+    connect(buttons_[QStringLiteral("btnFamilyCancel")], &QPushButton::clicked, this, &TfPer0020::btnFamilyCancelClick);
+    return column;
+}
+
+QWidget* TfPer0020::buildDetailsPage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    buildFields(grid, page);
+    imgPhoto_ = new MemberPhotoView(page, [this] { return toolbar_->isEditing(); });
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid, 1);
+    top->addWidget(imgPhoto_, 0, Qt::AlignTop);
+    grdFamily_->setParent(page);
+    grdFamily_->setMinimumHeight(70);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(grdFamily_, 1);
+    bottom->addLayout(familyButtons(page));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    pageLayout->setSpacing(3);
+    pageLayout->addLayout(top);
+    pageLayout->addLayout(bottom, 1);
+    return page;
+}
+
+// The fee tab's head: the member's due day, monthly fee and bank, saved
+// with the member row.
+QWidget* TfPer0020::buildFeeHead()
+{
+    auto* page = new QWidget(this);
+    auto* row = new QHBoxLayout;
+    auto* payDay = bind(new Kit::NumberField(QStringLiteral("edtPayDay"), page, FieldText::WholeRange{1, 31}, QStringLiteral("0")),
+                        QStringLiteral("납부일자"));
+    auto* fee = bind(new Kit::NumberField(QStringLiteral("edtFee"), page), QStringLiteral("수련비"));
+    fee->setDigitsShown(8);
+    auto* bank = bind(new Kit::TextField(QStringLiteral("edtBank"), page, 10), QStringLiteral("납부은행"));
+    for (const auto& [label, field] : {std::pair<QString, QWidget*>{QStringLiteral("납 부 일 자"), payDay},
+                                       std::pair<QString, QWidget*>{QStringLiteral("수   련   비"), fee},
+                                       std::pair<QString, QWidget*>{QStringLiteral("납부은행"), bank}}) {
+        row->addWidget(ScreenKit::label(label, field, page));
+        row->addWidget(field);
+    }
+    row->addStretch();
+    auto* column = new QVBoxLayout(page);
+    column->addLayout(row);
+    column->addStretch();
+    return page;
+}
+
+void TfPer0020::buildFamily()
+{
+    family_ = MemberCard::familyTable(mainWindow_.session());
+    // Read for no member: the grid gets its columns before anyone is shown.
+    guardedAction(this, [this] { MemberCard::readFamily(mainWindow_.session(), *family_, QString()); });
+    familyModel_ = new Kit::TableModel(*family_,
+                                       {Column::choice(QStringLiteral("관계"), QStringLiteral("관  계"), 60, kRelations),
+                                        Column::text(QStringLiteral("성명"), QStringLiteral("성  명"), 80, 20),
+                                        Column::date(QStringLiteral("생일"), QStringLiteral("생 년 월 일")),
+                                        Column::choice(QStringLiteral("양력음력"), QStringLiteral("양/음"), 50, kCalendars),
+                                        Column::text(QStringLiteral("직업"), QStringLiteral("직  업"), 80, 20),
+                                        Column::text(QStringLiteral("비고"), QStringLiteral("비  고"), 100, 255),
+                                        Column::date(QStringLiteral("결혼기념일"), QStringLiteral("결혼기념일"))},
+                                       this);
+    // The member's greatest running number + 1: rows read in any order, or
+    // a removed first row, never hand out a number still in use.
+    familyModel_->setNewRowHook([this](int row) {
+        family_->setValue(row, QStringLiteral("회원번호"), shown_);
+        family_->setValue(row, QStringLiteral("순번"), familyModel_->nextNumber(QStringLiteral("순번")));
+    });
+    grdFamily_ = new Kit::Grid(QStringLiteral("grdFamily"), QStringLiteral("가족사항"), this);
+    grdFamily_->setEditable(familyModel_);
+    sets_.plug(CardSets::Family, family_.get());
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(familyModel_, signal, this, &TfPer0020::flagFamily);
+    connect(familyModel_, &QAbstractItemModel::dataChanged, this, &TfPer0020::flagFamily);
+}
+
+void TfPer0020::buildToolbar(QVBoxLayout* layout)
+{
+    toolbar_ = new Kit::ModeToolbar(this);
+    for (auto unused : {Kit::ModeToolbar::New, Kit::ModeToolbar::Query})
+        toolbar_->setUnused(unused);
+    toolbar_->button(Kit::ModeToolbar::Delete)->setText(QStringLiteral("삭    제"));
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPer0020::toolbarClicked);
+    auto* row = new QHBoxLayout;
+    for (const auto& [arrow, name, accessible] : {std::tuple{"◀", "btnPrior", "이전"}, std::tuple{"▶", "btnNext", "다음"}}) {
+        auto* button = ScreenKit::button(QString::fromUtf8(arrow), QString::fromLatin1(name), this);
+        button->setAccessibleName(QString::fromUtf8(accessible));
+        button->setFixedWidth(34);
+        buttons_.insert(button->objectName(), button);
+        row->addWidget(button);
+    }
+    connect(buttons_[QStringLiteral("btnPrior")], &QPushButton::clicked, this, &TfPer0020::btnPriorClick);
+    connect(buttons_[QStringLiteral("btnNext")], &QPushButton::clicked, this, &TfPer0020::btnNextClick);
+    row->addWidget(toolbar_, 1);
+    layout->addLayout(row);
+}

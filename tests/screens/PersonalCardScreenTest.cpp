@@ -1,0 +1,258 @@
+#include "datastore/Query.h"
+#include "fees/HeadcountTally.h"
+#include "members/MemberPhoto.h"
+#include "members/ui/MemberPhotoView.h"
+#include "members/ui/TfPer0020.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
+#include "shell/ui/ScreenOpener.h"
+#include "shell/ui/TfMain.h"
+#include "support/MainWindowTest.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHong = QStringLiteral("200901001");   // 홍길동, family rows 1 and 2
+const QString kLee = QStringLiteral("200901002");    // 이몽룡
+const QString kSung = QStringLiteral("200901003");   // 성춘향, resting
+const QString kGone = QStringLiteral("200901004");   // 김퇴관, left
+
+class PersonalCardScreenTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        data.exec(QStringLiteral(
+            "INSERT INTO T_회원 (회원번호, 회원명, 주민등록번호, 생년월일, 입관일, 반, 전화번호, 휴관일, 퇴관일) VALUES "
+            "('200901001', '홍길동', '010203-3123456', '2001-02-03', '2009-01-05', '12', '555-1234', NULL, NULL),"
+            "('200901002', '이몽룡', '020304-3123456', '2002-03-04', '2009-01-06', '3', NULL, NULL, NULL),"
+            "('200901003', '성춘향', '030405-4123456', '2003-04-05', '2009-01-07', '1', NULL, '2009-02-01', NULL),"
+            "('200901004', '김퇴관', '040506-3123456', '2004-05-06', '2009-01-08', '1', NULL, NULL, '2009-02-01')"));
+        data.exec(QStringLiteral("INSERT INTO T_가족사항 (회원번호, 순번, 관계, 성명) VALUES "
+                                 "('200901001', 1, '부', '홍판서'), ('200901001', 2, '모', '춘섬')"));
+        start(QDate(2009, 3, 10));
+    }
+    TfPer0020* openFromMenu()
+    {
+        menuEntry({QStringLiteral("개인관리"), QStringLiteral("신상명세서")})->trigger();
+        return card();
+    }
+    TfPer0020* card() { return qobject_cast<TfPer0020*>(main->opener().instance(QStringLiteral("TfPer0020"))); }
+    TfPer0020* showOnCard(const QString& number)
+    {
+        main->opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+        return card();
+    }
+    template <class W = QLineEdit>
+    W* field(TfPer0020* s, const char* name) { return s->findChild<W*>(QLatin1String(name)); }
+    void click(TfPer0020* s, const char* name)
+    {
+        auto* button = s->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_TRUE(button && button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString member(const QString& number, const char* column)
+    {
+        Query q(data.session(), QStringLiteral("SELECT %1 FROM T_회원 WHERE 회원번호 = :n").arg(QString::fromUtf8(column)));
+        q.setText(QStringLiteral("n"), number);
+        q.open();
+        return q.isEmpty() ? QStringLiteral("<no row>") : q.text(QString::fromUtf8(column));
+    }
+    QStringList familyNumbers(const QString& number)
+    {
+        return data.column(QStringLiteral("SELECT 순번 FROM T_가족사항 WHERE 회원번호 = '%1' ORDER BY 순번").arg(number));
+    }
+    QString header(TfPer0020* s) { return s->findChild<QLabel*>(QStringLiteral("pnlNumber"))->text(); }
+};
+
+TEST_F(PersonalCardScreenTest, TheMenuOpensTheCardWithItsTwelveTabsAndToolbar)
+{
+    TfPer0020* screen = openFromMenu();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("개인관리"));
+    auto* tabs = field<QTabWidget>(screen, "PageControl1");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    EXPECT_EQ(captions, QStringList({QStringLiteral("신상명세서"), QStringLiteral("건의사항"), QStringLiteral("생활기록"),
+                                     QStringLiteral("심사결과"), QStringLiteral("시상내역"), QStringLiteral("체력측정"),
+                                     QStringLiteral("출석현황"), QStringLiteral("수련비납부"), QStringLiteral("뱃지지급"),
+                                     QStringLiteral("상벌점내역"), QStringLiteral("집중도"), QStringLiteral("공지사항")}));
+    EXPECT_EQ(field<QPushButton>(screen, "btnDelete")->text(), QStringLiteral("삭    제"));
+    for (const char* off : {"btnNew", "btnQuery", "btnOk", "btnCancel"})
+        EXPECT_FALSE(field<QPushButton>(screen, off)->isEnabled()) << off;
+    for (const char* on : {"btnEdit", "btnDelete", "btnClose", "btnPrior", "btnNext"})
+        EXPECT_TRUE(field<QPushButton>(screen, on)->isEnabled()) << on;
+    EXPECT_FALSE(field(screen, "edtName")->isEnabled());
+
+    menuEntry({QStringLiteral("개인관리"), QStringLiteral("공지사항")})->trigger();
+    EXPECT_EQ(tabs->currentIndex(), TfPer0020::Notices);
+    QStringList names;
+    auto* members = field<QComboBox>(screen, "cboMembers");
+    for (int i = 0; i < members->count(); ++i)
+        names << members->itemText(i);
+    EXPECT_EQ(names, QStringList({QStringLiteral("성춘향"), QStringLiteral("이몽룡"), QStringLiteral("홍길동")}));
+}
+
+TEST_F(PersonalCardScreenTest, AHandedOverMemberIsLoadedWithHisDetailsFamilyAndPhoto)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(MemberPhoto::file(kHong), "BMP"));
+    TfPer0020* screen = showOnCard(kHong);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->shownMember(), kHong);
+    EXPECT_EQ(main->currentMember().number(), kHong);
+    EXPECT_EQ(header(screen), QStringLiteral("등록번호 : 200901001"));
+    EXPECT_EQ(field(screen, "edtName")->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(field<QComboBox>(screen, "cboClass")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(screen->familyGrid()->model()->rowCount(), 2);
+    EXPECT_FALSE(screen->photo()->pixmap().isNull());
+
+    showOnCard(kSung);   // the open card switches
+    EXPECT_EQ(header(screen), QStringLiteral("휴관자"));
+    EXPECT_EQ(screen->familyGrid()->model()->rowCount(), 0);
+    EXPECT_TRUE(screen->photo()->pixmap().isNull());
+}
+
+TEST_F(PersonalCardScreenTest, TheCurrentMemberIsFollowedOnActivationOnlyWhileViewing)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    // The same member again: nothing is read again.
+    data.exec(QStringLiteral("UPDATE T_회원 SET 회원명 = '홍길순' WHERE 회원번호 = '200901001'"));
+    screen->activated();
+    EXPECT_EQ(field(screen, "edtName")->text(), QStringLiteral("홍길동"));
+
+    main->currentMember().set(kLee);
+    screen->activated();
+    EXPECT_EQ(screen->shownMember(), kLee);
+
+    click(screen, "btnEdit");
+    main->currentMember().set(kHong);
+    screen->activated();
+    EXPECT_EQ(screen->shownMember(), kLee);
+    click(screen, "btnCancel");
+    screen->activated();
+    EXPECT_EQ(screen->shownMember(), kHong);
+    EXPECT_EQ(field(screen, "edtName")->text(), QStringLiteral("홍길순"));
+}
+
+TEST_F(PersonalCardScreenTest, StepsThroughTheListAndStopsAtBothEnds)
+{
+    TfPer0020* screen = showOnCard(kLee);
+    click(screen, "btnNext");
+    EXPECT_EQ(screen->shownMember(), kHong);
+    click(screen, "btnNext");
+    EXPECT_EQ(screen->shownMember(), kHong);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.last().text, QStringLiteral("자료의 끝입니다."));
+    EXPECT_EQ(shown.last().caption, QStringLiteral("자료 확인"));
+    click(screen, "btnPrior");
+    click(screen, "btnPrior");
+    EXPECT_EQ(screen->shownMember(), kSung);
+    click(screen, "btnPrior");
+    EXPECT_EQ(texts().last(), QStringLiteral("자료의 처음입니다."));
+    EXPECT_EQ(screen->shownMember(), kSung);
+}
+
+TEST_F(PersonalCardScreenTest, EditingIsRefusedForARestingMemberOrNone)
+{
+    TfPer0020* screen = openFromMenu();
+    click(screen, "btnEdit");
+    showOnCard(kSung);
+    click(screen, "btnEdit");
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("회원명을 입력해 주십시요."), QStringLiteral("휴관자료는 수정할 수 없습니다.")}));
+    EXPECT_FALSE(screen->isEditing());
+}
+
+TEST_F(PersonalCardScreenTest, OkSavesTheDetailsAndFamilyWhenTheChecksPass)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    click(screen, "btnEdit");
+    EXPECT_TRUE(field(screen, "edtName")->isEnabled());
+    EXPECT_FALSE(field<QPushButton>(screen, "btnClose")->isEnabled());
+    field(screen, "edtResidentNumber")->setText(QStringLiteral("010203-312345"));
+    click(screen, "btnOk");
+    EXPECT_EQ(texts().last(), QStringLiteral("주민등록번호를 13자리로 입력하세요."));
+    EXPECT_TRUE(screen->isEditing());
+
+    field(screen, "edtResidentNumber")->setText(QStringLiteral("010203-3123457"));
+    field(screen, "edtPhone")->setText(QStringLiteral("777-8888"));
+    screen->familyGrid()->setCurrentIndex(screen->familyGrid()->model()->index(0, 0));
+    click(screen, "btnFamilyDelete");
+    click(screen, "btnFamilyAdd");
+    click(screen, "btnOk");
+    EXPECT_FALSE(screen->isEditing());
+    EXPECT_EQ(member(kHong, "전화번호"), QStringLiteral("777-8888"));
+    EXPECT_EQ(member(kHong, "주민등록번호"), QStringLiteral("010203-3123457"));
+    EXPECT_EQ(member(kHong, "반"), QStringLiteral("12"));
+    EXPECT_EQ(familyNumbers(kHong), QStringList({QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(PersonalCardScreenTest, AFailedSaveKeepsTheEditOpenAndTheRetrySavesOnce)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    data.exec(QStringLiteral("CREATE TRIGGER refuse_family BEFORE INSERT ON T_가족사항 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    click(screen, "btnEdit");
+    field(screen, "edtPhone")->setText(QStringLiteral("777-8888"));
+    click(screen, "btnFamilyAdd");
+    click(screen, "btnOk");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.last().text, QStringLiteral("저장 에러 입니다."));
+    EXPECT_TRUE(shown.last().detail.contains(QStringLiteral("injected")));
+    EXPECT_TRUE(screen->isEditing());
+    EXPECT_EQ(member(kHong, "전화번호"), QStringLiteral("555-1234"));
+    EXPECT_EQ(field(screen, "edtPhone")->text(), QStringLiteral("777-8888"));
+
+    data.exec(QStringLiteral("DROP TRIGGER refuse_family"));
+    click(screen, "btnOk");
+    EXPECT_FALSE(screen->isEditing());
+    EXPECT_EQ(member(kHong, "전화번호"), QStringLiteral("777-8888"));
+    EXPECT_EQ(familyNumbers(kHong), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+TEST_F(PersonalCardScreenTest, CompleteDeletionOnlyOnYes)
+{
+    QFile photo(MemberPhoto::file(kHong));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.close();
+    TfPer0020* screen = showOnCard(kHong);
+    for (auto refusal : {QMessageBox::No, QMessageBox::Cancel}) {
+        answer = refusal;
+        click(screen, "btnDelete");
+        EXPECT_EQ(member(kHong, "회원명"), QStringLiteral("홍길동"));
+        EXPECT_TRUE(QFile::exists(MemberPhoto::file(kHong)));
+    }
+    answer = QMessageBox::Yes;
+    click(screen, "btnDelete");
+    EXPECT_EQ(shown.last().text, QStringLiteral("본 자료는 퇴관자료에 남지를 않고 완전 삭제가 됩니다."));
+    EXPECT_EQ(shown.last().icon, QMessageBox::Warning);
+    EXPECT_EQ(member(kHong, "회원명"), QStringLiteral("<no row>"));
+    EXPECT_TRUE(familyNumbers(kHong).isEmpty());
+    EXPECT_FALSE(QFile::exists(MemberPhoto::file(kHong)));
+    EXPECT_EQ(HeadcountTally::count(data.session(), HeadcountTally::Kind::Leaving, 2009, 3), 1);
+    EXPECT_EQ(field(screen, "edtName")->text(), QString());
+    EXPECT_EQ(field<QComboBox>(screen, "cboMembers")->findData(kHong), -1);
+}
+
+TEST_F(PersonalCardScreenTest, ClosingForgetsTheCurrentMember)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    click(screen, "btnClose");
+    flushDeletes();
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_TRUE(main->currentMember().number().isEmpty());
+}
+
+}
