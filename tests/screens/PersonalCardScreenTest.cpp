@@ -99,7 +99,7 @@ TEST_F(PersonalCardScreenTest, TheMenuOpensTheCardWithItsTwelveTabsAndToolbar)
     EXPECT_EQ(tabs->currentIndex(), TfPer0020::Notices);
     QStringList names;
     auto* members = field<QComboBox>(screen, "cboMembers");
-    for (int i = 0; i < members->count(); ++i)
+    for (int i = 1; i < members->count(); ++i)
         names << members->itemText(i);
     EXPECT_EQ(names, QStringList({QStringLiteral("성춘향"), QStringLiteral("이몽룡"), QStringLiteral("홍길동")}));
 }
@@ -149,7 +149,17 @@ TEST_F(PersonalCardScreenTest, TheCurrentMemberIsFollowedOnActivationOnlyWhileVi
 
 TEST_F(PersonalCardScreenTest, StepsThroughTheListAndStopsAtBothEnds)
 {
-    TfPer0020* screen = showOnCard(kLee);
+    TfPer0020* screen = openFromMenu();
+    click(screen, "btnMembers");
+    auto* names = field<QComboBox>(screen, "cboMembers");
+    EXPECT_TRUE(names->isVisible());
+    const int lee = names->findText(QStringLiteral("이몽룡"));
+    names->setCurrentIndex(lee);
+    emit names->activated(lee);
+    names->hidePopup();
+    EXPECT_EQ(screen->shownMember(), kLee);
+    EXPECT_EQ(main->currentMember().number(), kLee);
+    EXPECT_FALSE(names->isVisible());
     click(screen, "btnNext");
     EXPECT_EQ(screen->shownMember(), kHong);
     click(screen, "btnNext");
@@ -244,6 +254,7 @@ TEST_F(PersonalCardScreenTest, CompleteDeletionOnlyOnYes)
     EXPECT_EQ(HeadcountTally::count(data.session(), HeadcountTally::Kind::Leaving, 2009, 3), 1);
     EXPECT_EQ(field(screen, "edtName")->text(), QString());
     EXPECT_EQ(field<QComboBox>(screen, "cboMembers")->findData(kHong), -1);
+    EXPECT_EQ(field<QComboBox>(screen, "cboMembers")->currentIndex(), 0);
 }
 
 TEST_F(PersonalCardScreenTest, ClosingForgetsTheCurrentMember)

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,6 +57,12 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     buildFamily();
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    // All twelve captions fit the card's width, none hidden behind scroll arrows.
+    pageControl_->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #8c96a8; border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e4e8f0; }"
+        "QTabBar::tab:selected { background: #ffffff; font-weight: bold; }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
     for (int tab = 0; tab < TabCount; ++tab) {
         QWidget* page = tab == Details ? buildDetailsPage() : tab == Fees ? buildFeeHead() : new QWidget(this);
         pageControl_->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
@@ -115,9 +122,10 @@ void TfPer0020::loadMemberList()
     members_.locate(shown_.isEmpty() ? mainWindow_.currentMember().number() : shown_);
     const QSignalBlocker quiet(cboMembers_);
     cboMembers_->clear();
+    cboMembers_->addItem(QString());
     for (const MemberCard::MemberList::Member& member : members_.members())
         cboMembers_->addItem(member.name, member.number);
-    cboMembers_->setCurrentIndex(cboMembers_->findData(shown_.isEmpty() ? mainWindow_.currentMember().number() : shown_));
+    cboMembers_->setCurrentIndex(qMax(0, cboMembers_->findData(shown_.isEmpty() ? mainWindow_.currentMember().number() : shown_)));
 }
 
 // The postal list can hold tens of thousands of rows: it is read the first
@@ -200,7 +208,7 @@ void TfPer0020::loadMember(const QString& number)
         imgPhoto_->showStored(shown_);
     members_.locate(shown_);
     const QSignalBlocker quiet(cboMembers_);
-    cboMembers_->setCurrentIndex(cboMembers_->findData(shown_));
+    cboMembers_->setCurrentIndex(qMax(0, cboMembers_->findData(shown_)));
     cboMembers_->hide();
     findChild<QWidget*>(QStringLiteral("edtName"))->show();
 }
@@ -295,8 +303,6 @@ void TfPer0020::chooseMember(const QString& number)
         return;
     mainWindow_.currentMember().set(number);
     showCurrentMember();
-    cboMembers_->hide();
-    findChild<QWidget*>(QStringLiteral("edtName"))->show();
 }
 
 void TfPer0020::step(bool forward)
@@ -367,7 +373,7 @@ void TfPer0020::btnCancelClick()
 
 void TfPer0020::btnDeleteClick()
 {
-    if (cboMembers_->currentIndex() < 0) {
+    if (cboMembers_->itemData(cboMembers_->currentIndex()).toString().isEmpty()) {
         Messages::error(this, QStringLiteral("이름을 선택하세요."), QStringLiteral("확인"));
         return;
     }
@@ -444,7 +450,10 @@ bool TfPer0020::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     auto* postal = findChild<QComboBox*>(QStringLiteral("cboPostal"));
-    if (watched->objectName() == QStringLiteral("edtEnglishName")) {
+    if (watched == cboMembers_->view() && type == QEvent::Hide) {
+        cboMembers_->hide();
+        findChild<QWidget*>(QStringLiteral("edtName"))->show();
+    } else if (watched->objectName() == QStringLiteral("edtEnglishName")) {
         if (type == QEvent::FocusIn)
             mainWindow_.SetImeMode(QStringLiteral("ENGLISH"));
         else if (type == QEvent::FocusOut)

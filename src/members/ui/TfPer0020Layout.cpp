@@ -12,6 +12,7 @@
 #include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,8 +65,7 @@ QWidget* TfPer0020::buildNameCell(QWidget* page)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     auto* name = bind(new Kit::TextField(QStringLiteral("edtName"), cell, 10), QStringLiteral("회원명"));
-    cboMembers_ = new QComboBox(cell);
-    cboMembers_->setObjectName(QStringLiteral("cboMembers"));
+    cboMembers_ = new Kit::ChoiceCombo(QStringLiteral("cboMembers"), {}, cell);
     cboMembers_->setAccessibleName(QStringLiteral("회원 선택"));
     cboMembers_->setMaxVisibleItems(20);
     cboMembers_->hide();
@@ -82,6 +82,8 @@ QWidget* TfPer0020::buildNameCell(QWidget* page)
         cboMembers_->setFocus();
         cboMembers_->showPopup();
     });
+    // The list closed, chosen from or not: the name shows again.
+    cboMembers_->view()->installEventFilter(this);
     connect(cboMembers_, &QComboBox::activated, this, [this](int index) {
         chooseMember(cboMembers_->itemData(index).toString());
     });
