@@ -104,6 +104,23 @@ TEST_F(PersonalCardScreenTest, TheMenuOpensTheCardWithItsTwelveTabsAndToolbar)
     EXPECT_EQ(names, QStringList({QStringLiteral("성춘향"), QStringLiteral("이몽룡"), QStringLiteral("홍길동")}));
 }
 
+TEST_F(PersonalCardScreenTest, TheInquiryLauncherOpensTheCardOnTheCurrentMember)
+{
+    main->currentMember().set(kLee);
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_TfSM_query")), Qt::LeftButton);
+    QWidget* launcher = main->opener().instance(QStringLiteral("TfSM_query"));
+    ASSERT_NE(launcher, nullptr);
+    for (QPushButton* cell : launcher->findChildren<QPushButton*>())
+        if (cell->text() == QStringLiteral("개인검색")) {
+            QTest::mouseClick(cell, Qt::LeftButton);
+            break;
+        }
+    TfPer0020* screen = card();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->shownMember(), kLee);
+    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), TfPer0020::Details);
+}
+
 TEST_F(PersonalCardScreenTest, AHandedOverMemberIsLoadedWithHisDetailsFamilyAndPhoto)
 {
     QImage picture(8, 8, QImage::Format_RGB32);
@@ -201,8 +218,14 @@ TEST_F(PersonalCardScreenTest, OkSavesTheDetailsAndFamilyWhenTheChecksPass)
     screen->familyGrid()->setCurrentIndex(screen->familyGrid()->model()->index(0, 0));
     click(screen, "btnFamilyDelete");
     click(screen, "btnFamilyAdd");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString chosen = data.folder() + QStringLiteral("/chosen.png");
+    ASSERT_TRUE(picture.save(chosen));
+    screen->photo()->choose(chosen);
     click(screen, "btnOk");
     EXPECT_FALSE(screen->isEditing());
+    EXPECT_EQ(QImage(MemberPhoto::file(kHong), "BMP").pixel(0, 0), QColor(Qt::blue).rgb());
     EXPECT_EQ(member(kHong, "전화번호"), QStringLiteral("777-8888"));
     EXPECT_EQ(member(kHong, "주민등록번호"), QStringLiteral("010203-3123457"));
     EXPECT_EQ(member(kHong, "반"), QStringLiteral("12"));
