@@ -1,6 +1,7 @@
 #include "datastore/Query.h"
 #include "fees/HeadcountTally.h"
 #include "members/MemberPhoto.h"
+#include "members/ui/CardRecordPage.h"
 #include "members/ui/MemberPhotoView.h"
 #include "members/ui/TfPer0020.h"
 #include "shell/ui/KitGrid.h"
@@ -40,6 +41,9 @@ protected:
             "('200901004', '김퇴관', '040506-3123456', '2004-05-06', '2009-01-08', '1', NULL, NULL, '2009-02-01')"));
         data.exec(QStringLiteral("INSERT INTO T_가족사항 (회원번호, 순번, 관계, 성명) VALUES "
                                  "('200901001', 1, '부', '홍판서'), ('200901001', 2, '모', '춘섬')"));
+        data.exec(QStringLiteral("INSERT INTO T_건의사항 (회원번호, 순번, 건의일자, 건의사항) VALUES "
+                                 "('200901001', 2, '2009-02-01', '차량 시간'), ('200901001', 5, '2009-01-10', '도복 교환'),"
+                                 "('200901002', 1, '2009-01-03', '다른 회원')"));
         start(QDate(2009, 3, 10));
     }
     TfPer0020* openFromMenu()
@@ -287,6 +291,99 @@ TEST_F(PersonalCardScreenTest, ClosingForgetsTheCurrentMember)
     flushDeletes();
     EXPECT_EQ(card(), nullptr);
     EXPECT_TRUE(main->currentMember().number().isEmpty());
+}
+
+}
+
+namespace {
+
+class PersonalCardRecordsTest : public PersonalCardScreenTest {
+protected:
+    QStringList requests(const QString& number)
+    {
+        return data.column(QStringLiteral("SELECT 순번 || ' ' || 건의일자 || ' ' || COALESCE(건의사항, '') FROM T_건의사항 "
+                                          "WHERE 회원번호 = '%1' ORDER BY 순번").arg(number));
+    }
+    QStringList shownTexts(CardRecordPage* page, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < page->model()->rowCount(); ++row)
+            texts << page->model()->index(row, column).data().toString();
+        return texts;
+    }
+    void typeInto(CardRecordPage* page, int row, int column, const QString& text)
+    {
+        ASSERT_TRUE(page->model()->setData(page->model()->index(row, column), text, Qt::EditRole));
+    }
+};
+
+TEST_F(PersonalCardRecordsTest, TheMenuShowsTheRequestsTabOfTheShownMember)
+{
+    showOnCard(kHong);
+    menuEntry({QStringLiteral("개인관리"), QStringLiteral("건의사항")})->trigger();
+    TfPer0020* screen = card();
+    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), TfPer0020::Suggestions);
+    CardRecordPage* page = screen->recordPage(TfPer0020::Suggestions);
+    EXPECT_EQ(shownTexts(page, 1), QStringList({QStringLiteral("도복 교환"), QStringLiteral("차량 시간")}));
+    EXPECT_FALSE(page->button(QStringLiteral("추가"))->isEnabled());
+
+    showOnCard(kLee);
+    EXPECT_EQ(shownTexts(page, 1), QStringList{QStringLiteral("다른 회원")});
+}
+
+TEST_F(PersonalCardRecordsTest, AnEditAddsChangesAndDeletesRequestsAndKeepsThemAcrossTabs)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    auto* tabs = field<QTabWidget>(screen, "PageControl1");
+    tabs->setCurrentIndex(TfPer0020::Suggestions);
+    CardRecordPage* page = screen->recordPage(TfPer0020::Suggestions);
+    click(screen, "btnEdit");
+    page->grid()->setCurrentIndex(page->model()->index(0, 0));   // 5, 도복 교환
+    click(screen, "btnRequireDelete");
+    click(screen, "btnRequireAdd");
+    typeInto(page, 1, 1, QStringLiteral("승급 문의"));
+    typeInto(page, 0, 1, QStringLiteral("차량 시간 변경"));
+
+    tabs->setCurrentIndex(TfPer0020::Details);
+    tabs->setCurrentIndex(TfPer0020::Suggestions);
+    EXPECT_EQ(shownTexts(page, 1), QStringList({QStringLiteral("차량 시간 변경"), QStringLiteral("승급 문의")}));
+
+    click(screen, "btnOk");
+    EXPECT_FALSE(screen->isEditing());
+    EXPECT_EQ(requests(kHong), QStringList({QStringLiteral("2 2009-02-01 차량 시간 변경"), QStringLiteral("6 2009-03-10 승급 문의")}));
+    EXPECT_EQ(requests(kLee), QStringList{QStringLiteral("1 2009-01-03 다른 회원")});
+}
+
+TEST_F(PersonalCardRecordsTest, CancelOfTheTabOrTheCardDropsThePendingRows)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(TfPer0020::Notices);
+    CardRecordPage* page = screen->recordPage(TfPer0020::Notices);
+    click(screen, "btnEdit");
+    click(screen, "btnNoticeAdd");
+    EXPECT_EQ(page->model()->rowCount(), 1);
+    click(screen, "btnNoticeCancel");
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    click(screen, "btnNoticeAdd");
+    click(screen, "btnCancel");
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    EXPECT_EQ(data.count(QStringLiteral("T_심사평가공지사항")), 0);
+}
+
+TEST_F(PersonalCardRecordsTest, ARecordWithoutItsDateIsRefusedBeforeAnythingIsWritten)
+{
+    TfPer0020* screen = showOnCard(kHong);
+    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(TfPer0020::LifeRecords);
+    CardRecordPage* page = screen->recordPage(TfPer0020::LifeRecords);
+    click(screen, "btnEdit");
+    field(screen, "edtPhone")->setText(QStringLiteral("777-8888"));
+    click(screen, "btnLifeAdd");
+    typeInto(page, 0, 0, QStringLiteral("    -  -  "));
+    click(screen, "btnOk");
+    EXPECT_EQ(texts().last(), QStringLiteral("기록일자를 입력하세요."));
+    EXPECT_TRUE(screen->isEditing());
+    EXPECT_EQ(member(kHong, "전화번호"), QStringLiteral("555-1234"));
+    EXPECT_EQ(data.count(QStringLiteral("T_생활기록")), 0);
 }
 
 }

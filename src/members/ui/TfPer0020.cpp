@@ -6,6 +6,7 @@
 #include "members/CodeLists.h"
 #include "members/Enrolment.h"
 #include "members/MemberDeletion.h"
+#include "members/ui/CardRecordPage.h"
 #include "members/ui/MemberPhotoView.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
@@ -64,9 +65,32 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
         "QTabBar::tab:selected { background: #ffffff; font-weight: bold; }"
         "QTabBar::tab:!selected { margin-top: 2px; }"));
     for (int tab = 0; tab < TabCount; ++tab) {
-        QWidget* page = tab == Details ? buildDetailsPage() : tab == Fees ? buildFeeHead() : new QWidget(this);
+        QWidget* page = nullptr;
+        switch (tab) {
+        case Details:
+            page = buildDetailsPage();
+            break;
+        case Suggestions:
+            page = buildNotesPage(Suggestions, CardRecords::Notes::Requests, "Require", QStringLiteral("건의사항"),
+                                  QStringLiteral("건 의 일 자"), QStringLiteral("건 의 내 용"));
+            break;
+        case LifeRecords:
+            page = buildNotesPage(LifeRecords, CardRecords::Notes::LifeRecords, "Life", QStringLiteral("생활기록"),
+                                  QStringLiteral("기 록 일 자"), QStringLiteral("생 활 기 록"));
+            break;
+        case Notices:
+            page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
+                                  QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
+            break;
+        case Fees:
+            page = buildFeeHead();
+            break;
+        default:
+            page = new QWidget(this);
+        }
         pageControl_->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
     }
+    connect(pageControl_, &QTabWidget::currentChanged, this, &TfPer0020::showTab);
     layout->addWidget(pageControl_, 1);
     buildToolbar(layout);
 
@@ -170,6 +194,16 @@ void TfPer0020::loadPage()
             familyModel_->reload();
             sets_.clearFlag(CardSets::Family);
         });
+    showTab(pageControl_->currentIndex());
+}
+
+// A record tab holds the shown member's rows: read again when shown, except
+// during an edit, whose pending rows stay until OK or cancel.
+void TfPer0020::showTab(int tab)
+{
+    CardRecordPage* page = recordPages_.value(tab);
+    if (page && (!isEditing() || page->readFor() != shown_))
+        page->read(shown_);
 }
 
 void TfPer0020::receive(const QVariantMap& arguments)
@@ -204,6 +238,7 @@ void TfPer0020::loadMember(const QString& number)
     familyModel_->reload();
     sets_.clearFlags();
     showDetails();
+    showTab(pageControl_->currentIndex());
     if (member_)
         imgPhoto_->showStored(shown_);
     members_.locate(shown_);
@@ -295,6 +330,8 @@ void TfPer0020::setEditing(bool editing)
     for (const char* name : {"btnPrior", "btnNext", "btnMembers"})
         buttons_[QString::fromLatin1(name)]->setEnabled(!editing);
     cboMembers_->setEnabled(!editing);
+    for (CardRecordPage* page : std::as_const(recordPages_))
+        page->setEditing(editing);
 }
 
 void TfPer0020::chooseMember(const QString& number)
@@ -346,10 +383,14 @@ void TfPer0020::btnOkClick()
         columns_.key(refusal.column)->setFocus();
         return;
     }
+    if (refuseUndatedRows())
+        return;
     if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
                        [&] { MemberCard::save(mainWindow_.session(), shown_, typed, sets_); }))
         return;
     familyModel_->reload();
+    for (CardRecordPage* page : std::as_const(recordPages_))
+        page->model()->reload();
     imgPhoto_->saveChosen(shown_);
     guardedAction(this, [this] {
         member_ = MemberCard::load(mainWindow_.session(), shown_);
@@ -359,10 +400,31 @@ void TfPer0020::btnOkClick()
     showHeader();
 }
 
+// A new or changed record without its date is named before anything is written.
+bool TfPer0020::refuseUndatedRows()
+{
+    for (auto it = recordPages_.cbegin(); it != recordPages_.cend(); ++it) {
+        CardRecordPage* page = it.value();
+        page->grid()->commitOpenEditor();
+        const QString dateColumn = page->model()->columns().first().field;
+        const int row = CardRecords::rowWithoutDate(page->rows(), dateColumn);
+        if (row < 0)
+            continue;
+        Messages::error(this, dateColumn + QStringLiteral("를 입력하세요."), MemberCard::kCheckCaption);
+        pageControl_->setCurrentIndex(it.key());
+        page->grid()->setCurrentIndex(page->model()->index(row, 0));
+        page->grid()->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void TfPer0020::btnCancelClick()
 {
     sets_.cancelFlagged();
     familyModel_->reload();
+    for (CardRecordPage* page : std::as_const(recordPages_))
+        page->model()->reload();
     showDetails();
     if (member_)
         imgPhoto_->showStored(shown_);
@@ -397,6 +459,8 @@ void TfPer0020::btnDeleteClick()
         loadMemberList();
     });
     familyModel_->reload();
+    for (CardRecordPage* page : std::as_const(recordPages_))
+        page->read(shown_);
     sets_.clearFlags();
     showDetails();
     setEditing(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "datastore/CachedTable.h"
+#include "members/CardRecords.h"
 #include "members/CardSets.h"
 #include "members/MemberCard.h"
 #include "shell/ui/KitToolbar.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class CardRecordPage;
 class MemberPhotoView;
 class QComboBox;
 class QGridLayout;
@@ -47,6 +49,7 @@ public:
     bool isEditing() const { return toolbar_->isEditing(); }
     MemberPhotoView* photo() const { return imgPhoto_; }
     Kit::Grid* familyGrid() const { return grdFamily_; }
+    CardRecordPage* recordPage(Tab tab) const { return recordPages_.value(tab); }
 
 public slots:
     void btnEditClick();
@@ -71,6 +74,10 @@ private:
     QWidget* buildFeeHead();
     void buildFamily();
     QLayout* familyButtons(QWidget* page);
+    CardRecordPage* buildNotesPage(Tab tab, CardRecords::Notes kind, const char* name, const QString& caption,
+                                   const QString& dateCaption, const QString& textCaption);
+    void showTab(int tab);
+    bool refuseUndatedRows();
     void buildToolbar(class QVBoxLayout* layout);
     template <class Field>
     Field* bind(Field* field, const QString& column);
@@ -108,6 +115,7 @@ private:
     Kit::TableModel* familyModel_ = nullptr;
     Kit::Grid* grdFamily_ = nullptr;
     CardSets sets_;
+    QHash<int, CardRecordPage*> recordPages_;   // by tab
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool postalLoaded_ = false;

@@ -3,6 +3,9 @@
 // toolbar with the previous/next arrows.
 #include "members/ui/TfPer0020.h"
 
+#include "common/Clock.h"
+#include "members/CardRecords.h"
+#include "members/ui/CardRecordPage.h"
 #include "members/ui/MemberPhotoView.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
@@ -260,4 +263,58 @@ void TfPer0020::buildToolbar(QVBoxLayout* layout)
     connect(buttons_[QStringLiteral("btnNext")], &QPushButton::clicked, this, &TfPer0020::btnNextClick);
     row->addWidget(toolbar_, 1);
     layout->addLayout(row);
+}
+
+namespace {
+CardSets::Set setOf(TfPer0020::Tab tab)
+{
+    switch (tab) {
+    case TfPer0020::Suggestions:
+        return CardSets::Suggestions;
+    case TfPer0020::LifeRecords:
+        return CardSets::LifeRecords;
+    default:
+        return CardSets::Notices;
+    }
+}
+}
+
+// Requests, behaviour notes and notices: a date (today for a new row) and a
+// text, numbered after the member's greatest running number.
+CardRecordPage* TfPer0020::buildNotesPage(Tab tab, CardRecords::Notes kind, const char* name, const QString& caption,
+                                          const QString& dateCaption, const QString& textCaption)
+{
+    Session& session = mainWindow_.session();
+    const CardRecords::NoteTable& t = CardRecords::noteTable(kind);
+    auto* page = new CardRecordPage(QString::fromLatin1(name), caption, CardRecords::notesTable(session, kind),
+                                    [this, kind](CachedTable& rows, const QString& number) {
+                                        CardRecords::readNotes(mainWindow_.session(), rows, kind, number);
+                                    },
+                                    this);
+    QStringList phrases;
+    guardedAction(this, [&] {
+        CardRecords::readNotes(session, page->rows(), kind, QString());
+        phrases = CardRecords::phrases(session, kind);
+    });
+    Kit::Column text = kind == CardRecords::Notes::Requests ? Column::text(t.textColumn, textCaption, 500, 255)
+                                                            : Column::phrases(t.textColumn, textCaption, 500, 255, phrases);
+    page->setColumns({Column::date(t.dateColumn, dateCaption, 110), text}, t.textColumn);
+    page->model()->setNewRowHook([this, page, kind](int row) {
+        const CardRecords::NoteTable& nt = CardRecords::noteTable(kind);
+        guardedAction(this, [&] {
+            page->rows().setValue(row, QStringLiteral("회원번호"), shown_);
+            page->rows().setValue(row, QStringLiteral("순번"),
+                                  CardRecords::nextSequence(mainWindow_.session(), nt.sequence, shown_, page->rows()));
+            page->rows().setValue(row, nt.dateColumn, Clock::todayText());
+        });
+    });
+    const CardSets::Set set = setOf(tab);
+    sets_.plug(set, &page->rows());
+    connect(page, &CardRecordPage::changed, this, [this, set] {
+        if (isEditing())
+            sets_.flag(set);
+    });
+    connect(page, &CardRecordPage::cancelled, this, [this, set] { sets_.clearFlag(set); });
+    recordPages_.insert(tab, page);
+    return page;
 }

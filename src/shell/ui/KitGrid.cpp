@@ -39,6 +39,17 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         editor = box;
         break;
     }
+    case Column::Kind::Phrase: {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("cboCell"));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        for (const CodeLists::Item& item : column.list)
+            box->addItem(item.text);
+        box->lineEdit()->setValidator(new TextValidator(column.maxCharacters, box));
+        editor = box;
+        break;
+    }
     default: {
         auto* text = new TextField(QStringLiteral("edtCell"), parent, column.maxCharacters);
         if (!column.mask.isEmpty())
@@ -54,7 +65,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QVariant value = index.data(Qt::EditRole);
-    if (auto* box = qobject_cast<QComboBox*>(editor))
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (box && box->isEditable())
+        box->setEditText(value.toString());
+    else if (box)
         box->setCurrentIndex(qMax(0, box->findData(value.toString())));
     else if (auto* number = qobject_cast<NumberField*>(editor))
         number->setValue(value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
@@ -64,7 +78,10 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* box = qobject_cast<QComboBox*>(editor))
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (box && box->isEditable())
+        model->setData(index, box->currentText(), Qt::EditRole);
+    else if (box)
         model->setData(index, box->currentData(), Qt::EditRole);
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
         model->setData(index, line->text(), Qt::EditRole);

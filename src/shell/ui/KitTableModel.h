@@ -12,7 +12,7 @@ namespace Kit {
 
 // One column of a grid: the CachedTable column it shows and how.
 struct Column {
-    enum class Kind { Text, Date, Month, Number, List };
+    enum class Kind { Text, Date, Month, Number, List, Phrase };
     QString field;
     QString caption;
     int width = 80;
@@ -28,6 +28,8 @@ struct Column {
     static Column date(const QString& field, const QString& caption, int width = 90);
     static Column number(const QString& field, const QString& caption, int width, FieldText::WholeRange range = {});
     static Column choice(const QString& field, const QString& caption, int width, const QStringList& texts);
+    // Free text, with ready-made phrases offered in a drop-down.
+    static Column phrases(const QString& field, const QString& caption, int width, int maxCharacters, const QStringList& texts);
 };
 
 // The rows of a CachedTable as the grid edits them. A new row gets its

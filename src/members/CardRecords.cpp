@@ -1,0 +1,79 @@
+#include "members/CardRecords.h"
+
+#include "datastore/CachedTable.h"
+#include "datastore/Query.h"
+
+namespace CardRecords {
+
+const NoteTable& noteTable(Notes kind)
+{
+    static const NoteTable tables[] = {
+        {QStringLiteral("T_건의사항"), QStringLiteral("건의일자"), QStringLiteral("건의사항"), RecordRules::MemberSequence::Requests},
+        {QStringLiteral("T_생활기록"), QStringLiteral("기록일자"), QStringLiteral("생활기록"), RecordRules::MemberSequence::LifeNotes},
+        {QStringLiteral("T_심사평가공지사항"), QStringLiteral("공지일자"), QStringLiteral("공지사항"),
+         RecordRules::MemberSequence::ExamNotices},
+    };
+    return tables[int(kind)];
+}
+
+// Table and column names come from noteTable(), never from typed text.
+std::unique_ptr<CachedTable> notesTable(Session& session, Notes kind)
+{
+    const NoteTable& t = noteTable(kind);
+    CachedTable::Statements statements;
+    statements.insert = QStringLiteral("INSERT INTO %1 (회원번호, 순번, %2, %3) VALUES (:회원번호, :순번, :%2, :%3)")
+                            .arg(t.table, t.dateColumn, t.textColumn);
+    statements.update = QStringLiteral("UPDATE %1 SET 회원번호 = :회원번호, 순번 = :순번, %2 = :%2, %3 = :%3 "
+                                       "WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND %2 = :OLD_%2")
+                            .arg(t.table, t.dateColumn, t.textColumn);
+    statements.remove = QStringLiteral("DELETE FROM %1 WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND %2 = :OLD_%2")
+                            .arg(t.table, t.dateColumn);
+    auto rows = std::make_unique<CachedTable>(session, statements);
+    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("순번"), t.dateColumn});
+    return rows;
+}
+
+void readNotes(Session& session, CachedTable& rows, Notes kind, const QString& memberNumber)
+{
+    const NoteTable& t = noteTable(kind);
+    Query select(session);
+    select.add(QStringLiteral("SELECT 회원번호, 순번, %2, %3 FROM %1").arg(t.table, t.dateColumn, t.textColumn));
+    select.add(QStringLiteral("WHERE 회원번호 = :회원번호 ORDER BY %1, 순번").arg(t.dateColumn));
+    select.setText(QStringLiteral("회원번호"), memberNumber);
+    rows.load(select);
+}
+
+QStringList phrases(Session& session, Notes kind)
+{
+    QString sql;
+    if (kind == Notes::LifeRecords)
+        sql = QStringLiteral("select 생활기록문항 from T_생활기록문항 ORDER BY 생활기록문항");
+    else if (kind == Notes::Notices)
+        sql = QStringLiteral("select 심사평가공지사항 from T_심사평가공지사항문항 ORDER BY 심사평가공지사항");
+    else
+        return {};
+    Query query(session, sql);
+    query.open();
+    QStringList list;
+    for (bool more = query.first(); more; more = query.next())
+        list << query.value(0).toString();
+    return list;
+}
+
+int nextSequence(Session& session, RecordRules::MemberSequence table, const QString& memberNumber, const CachedTable& rows)
+{
+    int next = RecordRules::nextMemberSequence(session, table, memberNumber);
+    for (int row = 0; row < rows.rowCount(); ++row)
+        next = qMax(next, rows.value(row, QStringLiteral("순번")).toInt() + 1);
+    return next;
+}
+
+int rowWithoutDate(const CachedTable& rows, const QString& dateColumn)
+{
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.state(row) != CachedTable::RowState::Unchanged && rows.value(row, dateColumn).toString().trimmed().isEmpty())
+            return row;
+    return -1;
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "datastore/RecordRules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CachedTable;
+class Session;
+
+// The personal card's record tabs whose rows are one dated text each per
+// member: requests, behaviour notes and exam-evaluation notices. They are
+// read by date and written by the keys they were read with, so a changed
+// date still finds its row.
+namespace CardRecords {
+
+enum class Notes { Requests, LifeRecords, Notices };
+
+struct NoteTable {
+    QString table;
+    QString dateColumn;
+    QString textColumn;
+    RecordRules::MemberSequence sequence;
+};
+const NoteTable& noteTable(Notes kind);
+
+std::unique_ptr<CachedTable> notesTable(Session& session, Notes kind);
+void readNotes(Session& session, CachedTable& rows, Notes kind, const QString& memberNumber);
+// The ready-made phrases of behaviour notes and notices (none for requests).
+QStringList phrases(Session& session, Notes kind);
+
+// A new row's running number: the member's greatest + 1, over his stored
+// rows and the rows of this edit, so a removed or unshown row never lends
+// its number twice.
+int nextSequence(Session& session, RecordRules::MemberSequence table, const QString& memberNumber, const CachedTable& rows);
+
+// The first row (new or changed) whose date is blank, -1 when none: a row
+// is never stored without its date.
+int rowWithoutDate(const CachedTable& rows, const QString& dateColumn);
+
+}
