@@ -60,6 +60,51 @@ QStringList phrases(Session& session, Notes kind)
     return list;
 }
 
+namespace {
+// The code of a list entry is the text before its ")", kept in the statement
+// so a row is never written with a code that differs from its entry.
+QString codeOf(const QString& parameter)
+{
+    return QStringLiteral("CASE WHEN instr(COALESCE(%1, ''), ')') > 0 THEN trim(substr(%1, 1, instr(%1, ')') - 1)) ELSE '' END")
+        .arg(parameter);
+}
+}
+
+std::unique_ptr<CachedTable> awardsTable(Session& session)
+{
+    CachedTable::Statements statements;
+    statements.insert = QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고, 비고2) "
+                                       "VALUES (:회원번호, :지급일자, %1, :순번, :비고, :비고2)")
+                            .arg(codeOf(QStringLiteral(":비고2")));
+    statements.update = QStringLiteral("UPDATE T_상장지급 SET 회원번호 = :회원번호, 지급일자 = :지급일자, 상장코드 = %1, 순번 = :순번, "
+                                       "비고 = :비고, 비고2 = :비고2 "
+                                       "WHERE 회원번호 = :OLD_회원번호 AND 지급일자 = :OLD_지급일자 AND 순번 = :OLD_순번")
+                            .arg(codeOf(QStringLiteral(":비고2")));
+    statements.remove = QStringLiteral("DELETE FROM T_상장지급 WHERE 회원번호 = :OLD_회원번호 AND 지급일자 = :OLD_지급일자 AND 순번 = :OLD_순번");
+    auto rows = std::make_unique<CachedTable>(session, statements);
+    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("지급일자"), QStringLiteral("순번")});
+    return rows;
+}
+
+void readAwards(Session& session, CachedTable& rows, const QString& memberNumber)
+{
+    Query select(session);
+    select.add(QStringLiteral("SELECT 회원번호, 지급일자, 상장코드, 순번, 비고, 비고2 FROM T_상장지급"));
+    select.add(QStringLiteral("WHERE 회원번호 = :회원번호 ORDER BY 상장코드, 지급일자"));
+    select.setText(QStringLiteral("회원번호"), memberNumber);
+    rows.load(select);
+}
+
+QStringList awardEntries(Session& session)
+{
+    Query query(session, QStringLiteral("SELECT 상장코드 || ')' || '  ' || COALESCE(상장명, '') FROM T_상장목록 ORDER BY 상장코드"));
+    query.open();
+    QStringList list;
+    for (bool more = query.first(); more; more = query.next())
+        list << query.value(0).toString();
+    return list;
+}
+
 int nextSequence(Session& session, RecordRules::MemberSequence table, const QString& memberNumber, const CachedTable& rows)
 {
     int next = RecordRules::nextMemberSequence(session, table, memberNumber);

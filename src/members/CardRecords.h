@@ -30,6 +30,12 @@ void readNotes(Session& session, CachedTable& rows, Notes kind, const QString& m
 // The ready-made phrases of behaviour notes and notices (none for requests).
 QStringList phrases(Session& session, Notes kind);
 
+// Awards: "내 역" is an entry of the award list, code + ")  " + name; the
+// code before its ")" is stored with it ("" when there is none).
+std::unique_ptr<CachedTable> awardsTable(Session& session);
+void readAwards(Session& session, CachedTable& rows, const QString& memberNumber);
+QStringList awardEntries(Session& session);
+
 // A new row's running number: the member's greatest + 1, over his stored
 // rows and the rows of this edit, so a removed or unshown row never lends
 // its number twice.

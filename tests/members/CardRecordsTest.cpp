@@ -83,3 +83,46 @@ TEST(CardRecordPhrasesTest, BehaviourNotesAndNoticesOfferTheirPhrasesInOrder)
 }
 
 }
+
+namespace {
+
+class CardAwardsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.exec(QStringLiteral("DELETE FROM T_상장목록"));
+        data.exec(QStringLiteral("INSERT INTO T_상장목록 (상장코드, 상장명) VALUES ('02', '개근상'), ('01', '모범상')"));
+        data.exec(QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고, 비고2) VALUES "
+                                 "('200901001', '2009-01-05', '02', 1, NULL, '02)  개근상'),"
+                                 "('200901001', '2009-02-05', '01', 2, '학교', '01)  모범상')"));
+    }
+    QStringList stored()
+    {
+        return data.column(QStringLiteral("SELECT 순번 || ' ' || 지급일자 || ' ' || 상장코드 || ' ' || COALESCE(비고2, '') "
+                                          "FROM T_상장지급 ORDER BY 순번"));
+    }
+    TestData data;
+};
+
+TEST_F(CardAwardsTest, AwardsAreReadByCodeAndStoreTheCodeOfTheirEntry)
+{
+    EXPECT_EQ(CardRecords::awardEntries(data.session()), QStringList({QStringLiteral("01)  모범상"), QStringLiteral("02)  개근상")}));
+    auto rows = CardRecords::awardsTable(data.session());
+    CardRecords::readAwards(data.session(), *rows, QStringLiteral("200901001"));
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(rows->value(0, QStringLiteral("순번")).toInt(), 2);   // code 01 first
+
+    // The first award given is deleted: the new one still follows the greatest number.
+    rows->removeRow(1);
+    const int added = rows->appendRow();
+    rows->setValue(added, QStringLiteral("회원번호"), QStringLiteral("200901001"));
+    rows->setValue(added, QStringLiteral("순번"),
+                   CardRecords::nextSequence(data.session(), RecordRules::MemberSequence::Awards, QStringLiteral("200901001"), *rows));
+    rows->setValue(added, QStringLiteral("지급일자"), QStringLiteral("2009-03-10"));
+    rows->setValue(added, QStringLiteral("비고2"), QStringLiteral("02)  개근상"));
+    rows->setValue(0, QStringLiteral("비고2"), QStringLiteral("직접 쓴 내역"));
+    rows->apply();
+    EXPECT_EQ(stored(), QStringList({QStringLiteral("2 2009-02-05  직접 쓴 내역"), QStringLiteral("3 2009-03-10 02 02)  개근상")}));
+}
+
+}

@@ -387,3 +387,22 @@ TEST_F(PersonalCardRecordsTest, ARecordWithoutItsDateIsRefusedBeforeAnythingIsWr
 }
 
 }
+
+namespace {
+
+TEST_F(PersonalCardRecordsTest, AnAwardChosenFromTheListIsSavedWithItsCode)
+{
+    data.exec(QStringLiteral("DELETE FROM T_상장목록"));
+    data.exec(QStringLiteral("INSERT INTO T_상장목록 (상장코드, 상장명) VALUES ('07', '태권왕')"));
+    TfPer0020* screen = showOnCard(kHong);
+    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(TfPer0020::Awards);
+    CardRecordPage* page = screen->recordPage(TfPer0020::Awards);
+    click(screen, "btnEdit");
+    click(screen, "btnAwardAdd");
+    typeInto(page, 0, 0, QStringLiteral("07)  태권왕"));
+    click(screen, "btnOk");
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 상장코드 || ' ' || 지급일자 || ' ' || 순번 FROM T_상장지급")),
+              QStringList{QStringLiteral("07 2009-03-10 1")});
+}
+
+}

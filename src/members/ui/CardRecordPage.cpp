@@ -35,9 +35,10 @@ CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std:
 
 CardRecordPage::~CardRecordPage() = default;
 
-void CardRecordPage::setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn)
+void CardRecordPage::setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn)
 {
     cursorColumn_ = cursorColumn;
+    dateColumn_ = dateColumn;
     model_ = new Kit::TableModel(*rows_, columns, this);
     grid_->setEditable(model_);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})

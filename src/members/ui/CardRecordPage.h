@@ -25,8 +25,10 @@ public:
     CardRecordPage(const QString& name, const QString& caption, std::unique_ptr<CachedTable> rows, Reader reader,
                    QWidget* parent);
     ~CardRecordPage() override;
-    // The grid's columns; the table must have been read once for its column names.
-    void setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn);
+    // The grid's columns, the one a new row's cursor goes to, and the date
+    // no new or changed row may lack; the table must have been read once.
+    void setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn);
+    const QString& dateColumn() const { return dateColumn_; }
 
     CachedTable& rows() { return *rows_; }
     Kit::TableModel* model() const { return model_; }
@@ -51,6 +53,7 @@ private:
     QString caption_;
     QString readFor_;
     QString cursorColumn_;
+    QString dateColumn_;
     Kit::TableModel* model_ = nullptr;
     Kit::Grid* grid_ = nullptr;
     QList<QPushButton*> buttons_;

@@ -78,6 +78,9 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
             page = buildNotesPage(LifeRecords, CardRecords::Notes::LifeRecords, "Life", QStringLiteral("생활기록"),
                                   QStringLiteral("기 록 일 자"), QStringLiteral("생 활 기 록"));
             break;
+        case Awards:
+            page = buildAwardsPage();
+            break;
         case Notices:
             page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
                                   QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
@@ -406,7 +409,7 @@ bool TfPer0020::refuseUndatedRows()
     for (auto it = recordPages_.cbegin(); it != recordPages_.cend(); ++it) {
         CardRecordPage* page = it.value();
         page->grid()->commitOpenEditor();
-        const QString dateColumn = page->model()->columns().first().field;
+        const QString dateColumn = page->dateColumn();
         const int row = CardRecords::rowWithoutDate(page->rows(), dateColumn);
         if (row < 0)
             continue;

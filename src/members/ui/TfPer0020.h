@@ -76,6 +76,8 @@ private:
     QLayout* familyButtons(QWidget* page);
     CardRecordPage* buildNotesPage(Tab tab, CardRecords::Notes kind, const char* name, const QString& caption,
                                    const QString& dateCaption, const QString& textCaption);
+    CardRecordPage* buildAwardsPage();
+    void plugRecordPage(Tab tab, CardSets::Set set, CardRecordPage* page);
     void showTab(int tab);
     bool refuseUndatedRows();
     void buildToolbar(class QVBoxLayout* layout);

@@ -298,7 +298,7 @@ CardRecordPage* TfPer0020::buildNotesPage(Tab tab, CardRecords::Notes kind, cons
     });
     Kit::Column text = kind == CardRecords::Notes::Requests ? Column::text(t.textColumn, textCaption, 500, 255)
                                                             : Column::phrases(t.textColumn, textCaption, 500, 255, phrases);
-    page->setColumns({Column::date(t.dateColumn, dateCaption, 110), text}, t.textColumn);
+    page->setColumns({Column::date(t.dateColumn, dateCaption, 110), text}, t.textColumn, t.dateColumn);
     page->model()->setNewRowHook([this, page, kind](int row) {
         const CardRecords::NoteTable& nt = CardRecords::noteTable(kind);
         guardedAction(this, [&] {
@@ -308,7 +308,14 @@ CardRecordPage* TfPer0020::buildNotesPage(Tab tab, CardRecords::Notes kind, cons
             page->rows().setValue(row, nt.dateColumn, Clock::todayText());
         });
     });
-    const CardSets::Set set = setOf(tab);
+    plugRecordPage(tab, setOf(tab), page);
+    return page;
+}
+
+// The page's rows become the card's set: flagged when changed during an
+// edit, unflagged by the page's "취소".
+void TfPer0020::plugRecordPage(Tab tab, CardSets::Set set, CardRecordPage* page)
+{
     sets_.plug(set, &page->rows());
     connect(page, &CardRecordPage::changed, this, [this, set] {
         if (isEditing())
@@ -316,5 +323,36 @@ CardRecordPage* TfPer0020::buildNotesPage(Tab tab, CardRecords::Notes kind, cons
     });
     connect(page, &CardRecordPage::cancelled, this, [this, set] { sets_.clearFlag(set); });
     recordPages_.insert(tab, page);
+}
+
+// Awards: an entry of the award list, the date given (today for a new row)
+// and a remark, numbered after the member's greatest running number.
+CardRecordPage* TfPer0020::buildAwardsPage()
+{
+    Session& session = mainWindow_.session();
+    auto* page = new CardRecordPage(QStringLiteral("Award"), QStringLiteral("시상내역"), CardRecords::awardsTable(session),
+                                    [this](CachedTable& rows, const QString& number) {
+                                        CardRecords::readAwards(mainWindow_.session(), rows, number);
+                                    },
+                                    this);
+    QStringList entries;
+    guardedAction(this, [&] {
+        CardRecords::readAwards(session, page->rows(), QString());
+        entries = CardRecords::awardEntries(session);
+    });
+    page->setColumns({Column::choice(QStringLiteral("비고2"), QStringLiteral("내 역"), 260, entries),
+                      Column::date(QStringLiteral("지급일자"), QStringLiteral("발 급 일 자"), 110),
+                      Column::text(QStringLiteral("비고"), QStringLiteral("비 고"), 300, 255)},
+                     QStringLiteral("비고2"), QStringLiteral("지급일자"));
+    page->model()->setNewRowHook([this, page](int row) {
+        guardedAction(this, [&] {
+            page->rows().setValue(row, QStringLiteral("회원번호"), shown_);
+            page->rows().setValue(row, QStringLiteral("순번"),
+                                  CardRecords::nextSequence(mainWindow_.session(), RecordRules::MemberSequence::Awards, shown_,
+                                                            page->rows()));
+            page->rows().setValue(row, QStringLiteral("지급일자"), Clock::todayText());
+        });
+    });
+    plugRecordPage(Awards, CardSets::Awards, page);
     return page;
 }
