@@ -105,6 +105,29 @@ QStringList awardEntries(Session& session)
     return list;
 }
 
+const QStringList& concentrationColumns()
+{
+    static const QStringList columns = [] {
+        QStringList list;
+        for (const char* kind : {"시각", "청각", "종합"})
+            for (const char* against : {"본인", "나이", "기간", "전체"})
+                list << QString::fromUtf8(kind) + QString::fromUtf8(against) + QStringLiteral("평균");
+        return list;
+    }();
+    return columns;
+}
+
+void readConcentration(Session& session, CachedTable& rows, const QString& memberNumber)
+{
+    Query select(session);
+    select.add(QStringLiteral("SELECT 측정일자, ") + concentrationColumns().join(QStringLiteral(", ")));
+    select.add(QStringLiteral("FROM T_집중도"));
+    select.add(QStringLiteral("WHERE  회원번호 = :회원번호"));
+    select.add(QStringLiteral("Order By 측정일자 Desc"));
+    select.setText(QStringLiteral("회원번호"), memberNumber);
+    rows.load(select);
+}
+
 int nextSequence(Session& session, RecordRules::MemberSequence table, const QString& memberNumber, const CachedTable& rows)
 {
     int next = RecordRules::nextMemberSequence(session, table, memberNumber);

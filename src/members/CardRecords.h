@@ -36,6 +36,11 @@ std::unique_ptr<CachedTable> awardsTable(Session& session);
 void readAwards(Session& session, CachedTable& rows, const QString& memberNumber);
 QStringList awardEntries(Session& session);
 
+// Concentration tests, latest first; the card only shows them.
+void readConcentration(Session& session, CachedTable& rows, const QString& memberNumber);
+// Their score columns: visual, auditory and combined, each own, same age, same period, all.
+const QStringList& concentrationColumns();
+
 // A new row's running number: the member's greatest + 1, over his stored
 // rows and the rows of this edit, so a removed or unshown row never lends
 // its number twice.

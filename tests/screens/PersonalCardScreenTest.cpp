@@ -406,3 +406,22 @@ TEST_F(PersonalCardRecordsTest, AnAwardChosenFromTheListIsSavedWithItsCode)
 }
 
 }
+
+namespace {
+
+TEST_F(PersonalCardRecordsTest, ConcentrationTestsAreShownLatestFirstAndNeverEdited)
+{
+    data.exec(QStringLiteral("INSERT INTO T_집중도 (회원번호, 측정일자, 시각본인평균, 종합전체평균) VALUES "
+                             "('200901001', '2008-05-01', 70, 60), ('200901001', '2009-02-01', 85, 65)"));
+    TfPer0020* screen = showOnCard(kHong);
+    menuEntry({QStringLiteral("개인관리"), QStringLiteral("집중도")})->trigger();
+    CardRecordPage* page = screen->recordPage(TfPer0020::Concentration);
+    EXPECT_EQ(shownTexts(page, 0), QStringList({QStringLiteral("2009-02-01"), QStringLiteral("2008-05-01")}));
+    EXPECT_EQ(shownTexts(page, 1), QStringList({QStringLiteral("85"), QStringLiteral("70")}));
+    EXPECT_EQ(page->model()->columnCount(), 13);
+    click(screen, "btnEdit");
+    EXPECT_FALSE(page->model()->flags(page->model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(page->button(QStringLiteral("추가")), nullptr);
+}
+
+}

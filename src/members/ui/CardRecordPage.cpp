@@ -10,13 +10,15 @@
 #include <QVBoxLayout>
 
 CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std::unique_ptr<CachedTable> rows, Reader reader,
-                               QWidget* parent)
+                               QWidget* parent, bool withButtons)
     : QWidget(parent), rows_(std::move(rows)), reader_(std::move(reader)), caption_(caption)
 {
     setObjectName(QStringLiteral("page") + name);
     grid_ = new Kit::Grid(QStringLiteral("grd") + name, caption, this);
     auto* column = new QVBoxLayout;
     for (const auto& [text, suffix] : {std::pair{"추가", "Add"}, std::pair{"삭제", "Delete"}, std::pair{"취소", "Cancel"}}) {
+        if (!withButtons)
+            break;
         auto* button = ScreenKit::button(QString::fromUtf8(text), QStringLiteral("btn") + name + QString::fromLatin1(suffix), this);
         button->setAccessibleName(caption + QLatin1Char(' ') + QString::fromUtf8(text));
         button->setMinimumWidth(60);
@@ -28,6 +30,8 @@ CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std:
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(grid_, 1);
     row->addLayout(column);
+    if (!withButtons)
+        return;
     connect(buttons_[0], &QPushButton::clicked, this, &CardRecordPage::add);
     connect(buttons_[1], &QPushButton::clicked, this, &CardRecordPage::remove);
     connect(buttons_[2], &QPushButton::clicked, this, &CardRecordPage::cancel);
@@ -63,7 +67,7 @@ void CardRecordPage::read(const QString& memberNumber)
 
 void CardRecordPage::setEditing(bool editing)
 {
-    model_->setReadOnly(!editing);
+    model_->setReadOnly(!editing || buttons_.isEmpty());
     for (QPushButton* b : buttons_)
         b->setEnabled(editing);
 }

@@ -23,7 +23,7 @@ public:
     using Reader = std::function<void(CachedTable& rows, const QString& memberNumber)>;
 
     CardRecordPage(const QString& name, const QString& caption, std::unique_ptr<CachedTable> rows, Reader reader,
-                   QWidget* parent);
+                   QWidget* parent, bool withButtons = true);
     ~CardRecordPage() override;
     // The grid's columns, the one a new row's cursor goes to, and the date
     // no new or changed row may lack; the table must have been read once.

@@ -81,6 +81,9 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
         case Awards:
             page = buildAwardsPage();
             break;
+        case Concentration:
+            page = buildConcentrationPage();
+            break;
         case Notices:
             page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
                                   QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
@@ -410,6 +413,8 @@ bool TfPer0020::refuseUndatedRows()
         CardRecordPage* page = it.value();
         page->grid()->commitOpenEditor();
         const QString dateColumn = page->dateColumn();
+        if (dateColumn.isEmpty())
+            continue;
         const int row = CardRecords::rowWithoutDate(page->rows(), dateColumn);
         if (row < 0)
             continue;

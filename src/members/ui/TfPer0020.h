@@ -77,6 +77,7 @@ private:
     CardRecordPage* buildNotesPage(Tab tab, CardRecords::Notes kind, const char* name, const QString& caption,
                                    const QString& dateCaption, const QString& textCaption);
     CardRecordPage* buildAwardsPage();
+    CardRecordPage* buildConcentrationPage();
     void plugRecordPage(Tab tab, CardSets::Set set, CardRecordPage* page);
     void showTab(int tab);
     bool refuseUndatedRows();

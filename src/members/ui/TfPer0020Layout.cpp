@@ -356,3 +356,27 @@ CardRecordPage* TfPer0020::buildAwardsPage()
     plugRecordPage(Awards, CardSets::Awards, page);
     return page;
 }
+
+// Concentration tests are only shown: they come from the concentration entry screen.
+CardRecordPage* TfPer0020::buildConcentrationPage()
+{
+    Session& session = mainWindow_.session();
+    auto* page = new CardRecordPage(QStringLiteral("Concentration"), QStringLiteral("집중도"), std::make_unique<CachedTable>(session, CachedTable::Statements{}),
+                                    [this](CachedTable& rows, const QString& number) {
+                                        CardRecords::readConcentration(mainWindow_.session(), rows, number);
+                                    },
+                                    this, false);
+    guardedAction(this, [&] { CardRecords::readConcentration(session, page->rows(), QString()); });
+    QList<Column> columns{Column::date(QStringLiteral("측정일자"), QStringLiteral("측정일자"), 84)};
+    const QStringList kinds{QStringLiteral("시각"), QStringLiteral("청각"), QStringLiteral("종합")};
+    const QStringList against{QStringLiteral("자  신"), QStringLiteral("나 이"), QStringLiteral("기 간"), QStringLiteral("전 체")};
+    for (int i = 0; i < CardRecords::concentrationColumns().size(); ++i) {
+        Column score = Column::number(CardRecords::concentrationColumns()[i], kinds[i / 4] + QLatin1Char('\n') + against[i % 4], 50);
+        score.readOnly = true;
+        columns << score;
+    }
+    columns.first().readOnly = true;
+    page->setColumns(columns, QString(), QString());
+    recordPages_.insert(Concentration, page);
+    return page;
+}
