@@ -1,6 +1,7 @@
 #include "members/CardRecords.h"
 
 #include "datastore/CachedTable.h"
+#include "common/MonthKey.h"
 #include "datastore/Query.h"
 
 namespace CardRecords {
@@ -103,6 +104,78 @@ QStringList awardEntries(Session& session)
     for (bool more = query.first(); more; more = query.next())
         list << query.value(0).toString();
     return list;
+}
+
+std::unique_ptr<CachedTable> pointsTable(Session& session)
+{
+    CachedTable::Statements statements;
+    statements.insert = QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) "
+                                       "VALUES (:회원번호, :순번, :벌점일자, %1, :비고2)")
+                            .arg(codeOf(QStringLiteral(":비고2")));
+    statements.update = QStringLiteral("UPDATE T_벌점 SET 회원번호 = :회원번호, 순번 = :순번, 벌점일자 = :벌점일자, 벌점코드 = %1, 비고2 = :비고2 "
+                                       "WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND 벌점일자 = :OLD_벌점일자")
+                            .arg(codeOf(QStringLiteral(":비고2")));
+    statements.remove = QStringLiteral("DELETE FROM T_벌점 WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND 벌점일자 = :OLD_벌점일자");
+    auto rows = std::make_unique<CachedTable>(session, statements);
+    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("순번"), QStringLiteral("벌점일자")});
+    return rows;
+}
+
+// An outer join: a point whose item was removed still shows.
+void readPoints(Session& session, CachedTable& rows, const QString& memberNumber, const QString& month)
+{
+    Query select(session);
+    select.add(QStringLiteral("SELECT a.회원번호, a.순번, a.벌점일자, a.벌점코드, a.비고2, b.벌점수"));
+    select.add(QStringLiteral("FROM T_벌점 a LEFT JOIN T_벌점항목 b ON a.벌점코드 = b.벌점코드"));
+    select.add(QStringLiteral("WHERE a.회원번호 = :회원번호 AND a.벌점일자 BETWEEN :from AND :to"));
+    select.add(QStringLiteral("Order By a.벌점일자 asc, a.순번"));
+    select.setText(QStringLiteral("회원번호"), memberNumber)
+        .setText(QStringLiteral("from"), MonthKey::firstDayText(month))
+        .setText(QStringLiteral("to"), MonthKey::lastDayText(month));
+    rows.load(select);
+}
+
+QStringList pointEntries(Session& session)
+{
+    Query query(session, QStringLiteral("SELECT 벌점코드 || ')' || '  ' || COALESCE(벌점명, '') FROM T_벌점항목 ORDER BY 벌점코드"));
+    query.open();
+    QStringList list;
+    for (bool more = query.first(); more; more = query.next())
+        list << query.value(0).toString();
+    return list;
+}
+
+int pointsOfEntry(Session& session, const QString& entry)
+{
+    Query query(session, QStringLiteral("SELECT 벌점수 FROM T_벌점항목 WHERE 벌점코드 =:벌점코드 "));
+    query.setText(QStringLiteral("벌점코드"), entry.section(QLatin1Char(')'), 0, 0).trimmed());
+    return query.scalar().toInt();
+}
+
+PointSummary pointSummary(Session& session, const QString& memberNumber, int year)
+{
+    Query query(session);
+    query.add(QStringLiteral("SELECT CAST(substr(a.벌점일자, 1, 4) AS INTEGER) AS 년, CAST(substr(a.벌점일자, 6, 2) AS INTEGER) AS 월,"));
+    query.add(QStringLiteral(" SUM(b.벌점수) AS 점수"));
+    query.add(QStringLiteral("FROM T_벌점 a JOIN T_벌점항목 b ON a.벌점코드 = b.벌점코드"));
+    query.add(QStringLiteral("WHERE a.회원번호 = :회원번호"));
+    query.add(QStringLiteral("GROUP BY 1, 2"));
+    query.setText(QStringLiteral("회원번호"), memberNumber);
+    query.open();
+    PointSummary summary;
+    qint64 total = 0;
+    qint64 yearSum = 0;
+    for (bool more = query.first(); more; more = query.next()) {
+        const qint64 points = query.integer(QStringLiteral("점수"));
+        total += points;
+        const int month = int(query.integer(QStringLiteral("월")));
+        if (query.integer(QStringLiteral("년")) == year && month >= 1 && month <= 12) {
+            summary.months[month - 1] = points;
+            yearSum += points;
+        }
+    }
+    summary.heading = QStringLiteral("년 : %1  누적 : %2").arg(total).arg(yearSum);
+    return summary;
 }
 
 const QStringList& concentrationColumns()

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 #include <memory>
 
 class CachedTable;
@@ -35,6 +38,22 @@ QStringList phrases(Session& session, Notes kind);
 std::unique_ptr<CachedTable> awardsTable(Session& session);
 void readAwards(Session& session, CachedTable& rows, const QString& memberNumber);
 QStringList awardEntries(Session& session);
+
+// Merit and penalty points of one month ("yyyymm"), by date, with the
+// points of their item (not written); an entry of the item list gives the code.
+std::unique_ptr<CachedTable> pointsTable(Session& session);
+void readPoints(Session& session, CachedTable& rows, const QString& memberNumber, const QString& month);
+QStringList pointEntries(Session& session);
+int pointsOfEntry(Session& session, const QString& entry);   // 0 for no such item
+
+// The point tab's summary for a year: each month's sum (none when the month
+// has no points), and the heading "년 : " + all points of all years +
+// "  누적 : " + the year's sum.
+struct PointSummary {
+    std::array<std::optional<qint64>, 12> months;
+    QString heading;
+};
+PointSummary pointSummary(Session& session, const QString& memberNumber, int year);
 
 // Concentration tests, latest first; the card only shows them.
 void readConcentration(Session& session, CachedTable& rows, const QString& memberNumber);

@@ -126,3 +126,55 @@ TEST_F(CardAwardsTest, AwardsAreReadByCodeAndStoreTheCodeOfTheirEntry)
 }
 
 }
+
+namespace {
+
+class CardPointsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.exec(QStringLiteral("DELETE FROM T_벌점항목"));
+        data.exec(QStringLiteral("INSERT INTO T_벌점항목 (벌점코드, 벌점명, 벌점수) VALUES ('01', '봉사', 3), ('02', '지각', -1), ('03', '칭찬', 2)"));
+        data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) VALUES "
+                                 "('200901001', 1, '2008-12-20', '01', '01)  봉사'),"
+                                 "('200901001', 2, '2009-01-10', '01', '01)  봉사'),"
+                                 "('200901001', 3, '2009-01-20', '03', '03)  칭찬'),"
+                                 "('200901001', 4, '2009-03-02', '02', '02)  지각'),"
+                                 "('200901001', 5, '2009-03-09', '03', '03)  칭찬'),"
+                                 "('200901002', 9, '2009-03-09', '01', '01)  봉사')"));
+    }
+    TestData data;
+    const QString kMember = QStringLiteral("200901001");
+};
+
+TEST_F(CardPointsTest, TheSummaryGroupsTheYearByMonthAndCountsEveryYear)
+{
+    const CardRecords::PointSummary summary = CardRecords::pointSummary(data.session(), kMember, 2009);
+    EXPECT_EQ(summary.heading, QStringLiteral("년 : 9  누적 : 6"));
+    EXPECT_EQ(summary.months[0], 5);
+    EXPECT_EQ(summary.months[2], 1);
+    EXPECT_FALSE(summary.months[1].has_value());
+    EXPECT_EQ(CardRecords::pointSummary(data.session(), kMember, 2008).heading, QStringLiteral("년 : 9  누적 : 3"));
+}
+
+TEST_F(CardPointsTest, AMonthIsReadWithItsPointsAndANewPointFollowsTheGreatestNumberOfAnyMonth)
+{
+    auto rows = CardRecords::pointsTable(data.session());
+    CardRecords::readPoints(data.session(), *rows, kMember, QStringLiteral("200903"));
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(rows->value(0, QStringLiteral("벌점수")).toInt(), -1);
+    // A point of another month holds the greatest number.
+    data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드) VALUES ('200901001', 7, '2008-06-01', '01')"));
+    const int added = rows->appendRow();
+    rows->setValue(added, QStringLiteral("회원번호"), kMember);
+    rows->setValue(added, QStringLiteral("순번"), CardRecords::nextSequence(data.session(), RecordRules::MemberSequence::Points, kMember, *rows));
+    rows->setValue(added, QStringLiteral("벌점일자"), QStringLiteral("2009-03-10"));
+    rows->setValue(added, QStringLiteral("비고2"), QStringLiteral("03)  칭찬"));
+    EXPECT_EQ(CardRecords::pointsOfEntry(data.session(), QStringLiteral("03)  칭찬")), 2);
+    EXPECT_EQ(CardRecords::pointsOfEntry(data.session(), QStringLiteral("없는 것")), 0);
+    rows->apply();
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 순번 || ' ' || 벌점코드 FROM T_벌점 WHERE 벌점일자 = '2009-03-10'")),
+              QStringList{QStringLiteral("8 03")});
+}
+
+}

@@ -425,3 +425,42 @@ TEST_F(PersonalCardRecordsTest, ConcentrationTestsAreShownLatestFirstAndNeverEdi
 }
 
 }
+
+namespace {
+
+TEST_F(PersonalCardRecordsTest, PointsFollowThePeriodListsAndTheirSummary)
+{
+    data.exec(QStringLiteral("DELETE FROM T_벌점항목"));
+    data.exec(QStringLiteral("INSERT INTO T_벌점항목 (벌점코드, 벌점명, 벌점수) VALUES ('01', '봉사', 5), ('02', '지각', -2)"));
+    data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) VALUES "
+                             "('200901001', 1, '2008-11-03', '01', '01)  봉사'), ('200901001', 4, '2009-03-02', '01', '01)  봉사')"));
+    TfPer0020* screen = showOnCard(kHong);
+    menuEntry({QStringLiteral("개인관리"), QStringLiteral("상벌점내역")})->trigger();
+    CardRecordPage* page = screen->recordPage(TfPer0020::Points);
+    EXPECT_EQ(field<QLabel>(screen, "lblPointSum")->text(), QStringLiteral("년 : 10  누적 : 5"));
+    EXPECT_EQ(field<QLabel>(screen, "lblPoint3")->text(), QStringLiteral("5"));
+    EXPECT_EQ(field<QLabel>(screen, "lblPoint2")->text(), QString());
+    EXPECT_EQ(shownTexts(page, 0), QStringList{QStringLiteral("2009-03-02")});
+
+    field<QComboBox>(screen, "cboPointYear")->setCurrentIndex(0);   // 2008, still March
+    EXPECT_TRUE(shownTexts(page, 0).isEmpty());
+    field<QComboBox>(screen, "cboPointMonth")->setCurrentIndex(10);
+    EXPECT_EQ(shownTexts(page, 0), QStringList{QStringLiteral("2008-11-03")});
+    EXPECT_EQ(field<QLabel>(screen, "lblPointSum")->text(), QStringLiteral("년 : 10  누적 : 5"));
+    EXPECT_EQ(field<QLabel>(screen, "lblPoint11")->text(), QStringLiteral("5"));
+
+    showOnCard(kLee);
+    showOnCard(kHong);   // a member is shown from this year and month
+    EXPECT_EQ(field<QComboBox>(screen, "cboPointYear")->currentText(), QStringLiteral("2009"));
+    click(screen, "btnEdit");
+    EXPECT_FALSE(field<QComboBox>(screen, "cboPointYear")->isEnabled());
+    click(screen, "btnPointAdd");
+    typeInto(page, 1, 1, QStringLiteral("02)  지각"));
+    EXPECT_EQ(shownTexts(page, 2).last(), QStringLiteral("-2"));
+    click(screen, "btnOk");
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 순번 || ' ' || 벌점일자 || ' ' || 벌점코드 FROM T_벌점 ORDER BY 순번")),
+              QStringList({QStringLiteral("1 2008-11-03 01"), QStringLiteral("4 2009-03-02 01"), QStringLiteral("5 2009-03-10 02")}));
+    EXPECT_EQ(field<QLabel>(screen, "lblPointSum")->text(), QStringLiteral("년 : 8  누적 : 3"));
+}
+
+}

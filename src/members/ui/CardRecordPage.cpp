@@ -26,10 +26,12 @@ CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std:
         column->addWidget(button);
     }
     column->addStretch();
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 4, 4, 4);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(4, 4, 4, 4);
+    auto* row = new QHBoxLayout;
     row->addWidget(grid_, 1);
     row->addLayout(column);
+    layout_->addLayout(row, 1);
     if (!withButtons)
         return;
     connect(buttons_[0], &QPushButton::clicked, this, &CardRecordPage::add);
@@ -38,6 +40,11 @@ CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std:
 }
 
 CardRecordPage::~CardRecordPage() = default;
+
+void CardRecordPage::addHead(QWidget* head)
+{
+    layout_->insertWidget(0, head);
+}
 
 void CardRecordPage::setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn)
 {

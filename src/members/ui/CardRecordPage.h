@@ -30,6 +30,7 @@ public:
     void setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn);
     const QString& dateColumn() const { return dateColumn_; }
 
+    void addHead(QWidget* head);               // above the grid: period lists, summaries
     CachedTable& rows() { return *rows_; }
     Kit::TableModel* model() const { return model_; }
     Kit::Grid* grid() const { return grid_; }
@@ -57,4 +58,5 @@ private:
     Kit::TableModel* model_ = nullptr;
     Kit::Grid* grid_ = nullptr;
     QList<QPushButton*> buttons_;
+    class QVBoxLayout* layout_ = nullptr;
 };

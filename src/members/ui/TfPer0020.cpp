@@ -84,6 +84,9 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
         case Concentration:
             page = buildConcentrationPage();
             break;
+        case Points:
+            page = buildPointsPage();
+            break;
         case Notices:
             page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
                                   QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
@@ -244,6 +247,14 @@ void TfPer0020::loadMember(const QString& number)
     familyModel_->reload();
     sets_.clearFlags();
     showDetails();
+    {
+        // A member is shown from this year and month on.
+        const QSignalBlocker quietYear(cboPointYear_);
+        const QSignalBlocker quietMonth(cboPointMonth_);
+        cboPointYear_->setCurrentIndex(cboPointYear_->count() - 1);
+        cboPointMonth_->setCurrentIndex(Clock::today().month() - 1);
+    }
+    showPointSummary();
     showTab(pageControl_->currentIndex());
     if (member_)
         imgPhoto_->showStored(shown_);
@@ -336,6 +347,9 @@ void TfPer0020::setEditing(bool editing)
     for (const char* name : {"btnPrior", "btnNext", "btnMembers"})
         buttons_[QString::fromLatin1(name)]->setEnabled(!editing);
     cboMembers_->setEnabled(!editing);
+    // The period lists choose what a tab reads: fixed while an edit holds its rows.
+    for (QComboBox* period : {cboPointYear_, cboPointMonth_})
+        period->setEnabled(!editing);
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->setEditing(editing);
 }
@@ -397,6 +411,7 @@ void TfPer0020::btnOkClick()
     familyModel_->reload();
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->model()->reload();
+    showPointSummary();
     imgPhoto_->saveChosen(shown_);
     guardedAction(this, [this] {
         member_ = MemberCard::load(mainWindow_.session(), shown_);
@@ -471,6 +486,7 @@ void TfPer0020::btnDeleteClick()
         page->read(shown_);
     sets_.clearFlags();
     showDetails();
+    showPointSummary();
     setEditing(false);
 }
 

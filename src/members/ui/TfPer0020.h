@@ -78,6 +78,9 @@ private:
                                    const QString& dateCaption, const QString& textCaption);
     CardRecordPage* buildAwardsPage();
     CardRecordPage* buildConcentrationPage();
+    CardRecordPage* buildPointsPage();
+    void showPointSummary();
+    QString pointMonth() const;
     void plugRecordPage(Tab tab, CardSets::Set set, CardRecordPage* page);
     void showTab(int tab);
     bool refuseUndatedRows();
@@ -119,6 +122,10 @@ private:
     Kit::Grid* grdFamily_ = nullptr;
     CardSets sets_;
     QHash<int, CardRecordPage*> recordPages_;   // by tab
+    QComboBox* cboPointYear_ = nullptr;
+    QComboBox* cboPointMonth_ = nullptr;
+    QLabel* lblPointHeading_ = nullptr;
+    QList<QLabel*> pointCells_;
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool postalLoaded_ = false;

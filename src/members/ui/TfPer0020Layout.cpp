@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QGridLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -379,4 +380,112 @@ CardRecordPage* TfPer0020::buildConcentrationPage()
     page->setColumns(columns, QString(), QString());
     recordPages_.insert(Concentration, page);
     return page;
+}
+
+QString TfPer0020::pointMonth() const
+{
+    return cboPointYear_->currentText() + QStringLiteral("%1").arg(cboPointMonth_->currentIndex() + 1, 2, 10, QLatin1Char('0'));
+}
+
+// Merit and penalty points of the month the lists show, the points of each
+// row's item beside it, and the year's points month by month above.
+CardRecordPage* TfPer0020::buildPointsPage()
+{
+    Session& session = mainWindow_.session();
+    auto* page = new CardRecordPage(QStringLiteral("Point"), QStringLiteral("상벌점내역"), CardRecords::pointsTable(session),
+                                    [this](CachedTable& rows, const QString& number) {
+                                        CardRecords::readPoints(mainWindow_.session(), rows, number, pointMonth());
+                                    },
+                                    this);
+    auto* head = new QWidget(page);
+    auto* grid = new QGridLayout(head);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    cboPointYear_ = new Kit::ChoiceCombo(QStringLiteral("cboPointYear"), {}, head);
+    cboPointYear_->clear();
+    const int year = Clock::today().year();
+    cboPointYear_->addItems({QString::number(year - 1), QString::number(year)});
+    cboPointYear_->setCurrentIndex(1);
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QString::number(m);
+    cboPointMonth_ = new Kit::ChoiceCombo(QStringLiteral("cboPointMonth"), months, head);
+    cboPointMonth_->removeItem(0);
+    cboPointMonth_->setCurrentIndex(Clock::today().month() - 1);
+    auto* periods = new QHBoxLayout;
+    periods->addWidget(ScreenKit::label(QStringLiteral("년도"), cboPointYear_, head));
+    periods->addWidget(cboPointYear_);
+    periods->addWidget(ScreenKit::label(QStringLiteral("월"), cboPointMonth_, head));
+    periods->addWidget(cboPointMonth_);
+    lblPointHeading_ = new QLabel(QStringLiteral("년 : 0"), head);
+    lblPointHeading_->setObjectName(QStringLiteral("lblPointSum"));
+    periods->addSpacing(12);
+    periods->addWidget(lblPointHeading_, 1);
+    grid->addLayout(periods, 0, 0, 1, 12);
+    for (int m = 0; m < 12; ++m) {
+        auto* caption = new QLabel(QStringLiteral("%1월").arg(m + 1), head);
+        auto* cell = new QLabel(head);
+        cell->setObjectName(QStringLiteral("lblPoint%1").arg(m + 1));
+        for (QLabel* label : {caption, cell}) {
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Box);
+        }
+        grid->addWidget(caption, 1, m);
+        grid->addWidget(cell, 2, m);
+        pointCells_ << cell;
+    }
+    page->addHead(head);
+
+    QStringList entries;
+    guardedAction(this, [&] {
+        CardRecords::readPoints(session, page->rows(), QString(), pointMonth());
+        entries = CardRecords::pointEntries(session);
+    });
+    Column points = Column::number(QStringLiteral("벌점수"), QStringLiteral("점 수"), 60, FieldText::kAnyWhole);
+    points.readOnly = true;
+    page->setColumns({Column::date(QStringLiteral("벌점일자"), QStringLiteral("상벌점 일자"), 110),
+                      Column::choice(QStringLiteral("비고2"), QStringLiteral("내 역"), 300, entries), points},
+                     QStringLiteral("비고2"), QStringLiteral("벌점일자"));
+    page->model()->setNewRowHook([this, page](int row) {
+        guardedAction(this, [&] {
+            page->rows().setValue(row, QStringLiteral("회원번호"), shown_);
+            page->rows().setValue(row, QStringLiteral("순번"),
+                                  CardRecords::nextSequence(mainWindow_.session(), RecordRules::MemberSequence::Points, shown_,
+                                                            page->rows()));
+            page->rows().setValue(row, QStringLiteral("벌점일자"), Clock::todayText());
+        });
+    });
+    // The points of a chosen item show at once; they are not written.
+    connect(page->model(), &QAbstractItemModel::dataChanged, this, [this, page](const QModelIndex& from) {
+        if (page->model()->columns()[from.column()].field != QStringLiteral("비고2"))
+            return;
+        guardedAction(this, [&] {
+            const QString entry = page->rows().value(from.row(), QStringLiteral("비고2")).toString();
+            page->rows().setValue(from.row(), QStringLiteral("벌점수"), CardRecords::pointsOfEntry(mainWindow_.session(), entry));
+        });
+        const QModelIndex shownPoints = page->model()->index(from.row(), 2);
+        emit page->model()->dataChanged(shownPoints, shownPoints);
+    });
+    auto periodChanged = [this, page] {
+        if (!shown_.isEmpty())
+            page->read(shown_);
+    };
+    connect(cboPointMonth_, &QComboBox::currentIndexChanged, this, periodChanged);
+    connect(cboPointYear_, &QComboBox::currentIndexChanged, this, [this, periodChanged] {
+        periodChanged();
+        showPointSummary();
+    });
+    plugRecordPage(Points, CardSets::Points, page);
+    return page;
+}
+
+void TfPer0020::showPointSummary()
+{
+    CardRecords::PointSummary summary;
+    summary.heading = QStringLiteral("년 : 0");
+    if (member_)
+        guardedAction(this, [&] { summary = CardRecords::pointSummary(mainWindow_.session(), shown_, cboPointYear_->currentText().toInt()); });
+    lblPointHeading_->setText(summary.heading);
+    for (int m = 0; m < 12; ++m)
+        pointCells_[m]->setText(summary.months[m] ? QString::number(*summary.months[m]) : QString());
 }
