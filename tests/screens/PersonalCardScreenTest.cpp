@@ -464,3 +464,38 @@ TEST_F(PersonalCardRecordsTest, PointsFollowThePeriodListsAndTheirSummary)
 }
 
 }
+
+namespace {
+
+TEST_F(PersonalCardRecordsTest, AbsencesOfTheChosenMonthWithTheirCountsAndOneADay)
+{
+    data.exec(QStringLiteral("DELETE FROM T_결석사유"));
+    data.exec(QStringLiteral("INSERT INTO T_결석사유 (결석사유코드, 결석사유) VALUES ('1', '감기')"));
+    data.exec(QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드, 비고2) VALUES "
+                             "('200901001', '2008-12-05', '1', '1)  감기'), ('200901001', '2009-03-03', '1', '1)  감기')"));
+    TfPer0020* screen = showOnCard(kHong);
+    menuEntry({QStringLiteral("개인관리"), QStringLiteral("출석현황")})->trigger();
+    CardRecordPage* page = screen->recordPage(TfPer0020::Attendance);
+    EXPECT_EQ(shownTexts(page, 0), QStringList{QStringLiteral("2009-03-03")});
+    EXPECT_EQ(field<QLabel>(screen, "lblAbsenceYear1")->text(), QStringLiteral("2008 년"));
+    EXPECT_EQ(field<QLabel>(screen, "lblAbsence1_12")->text(), QStringLiteral("1"));
+    EXPECT_EQ(field<QLabel>(screen, "lblAbsence2_3")->text(), QStringLiteral("1"));
+    EXPECT_EQ(field<QLabel>(screen, "lblAbsence2_1")->text(), QStringLiteral("0"));
+
+    click(screen, "btnEdit");
+    click(screen, "btnAbsenceAdd");
+    typeInto(page, 1, 0, QStringLiteral("2009-03-03"));
+    click(screen, "btnOk");
+    EXPECT_EQ(texts().last(), QStringLiteral("2009-03-03에는 이미 결석이 있습니다."));
+    EXPECT_TRUE(screen->isEditing());
+    typeInto(page, 1, 0, QStringLiteral("2009-03-09"));
+    typeInto(page, 1, 1, QStringLiteral("1)  감기"));
+    typeInto(page, 1, 2, QStringLiteral("부모"));
+    click(screen, "btnOk");
+    EXPECT_FALSE(screen->isEditing());
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 결석일자 || ' ' || 결석사유코드 || ' ' || 비고 FROM T_결석 WHERE 비고 IS NOT NULL")),
+              QStringList{QStringLiteral("2009-03-09 1 부모")});
+    EXPECT_EQ(field<QLabel>(screen, "lblAbsence2_3")->text(), QStringLiteral("2"));
+}
+
+}

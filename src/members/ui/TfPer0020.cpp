@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/FieldText.h"
 #include "datastore/DojangRecord.h"
+#include "members/CardAbsences.h"
 #include "members/CodeLists.h"
 #include "members/Enrolment.h"
 #include "members/MemberDeletion.h"
@@ -86,6 +87,9 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
             break;
         case Points:
             page = buildPointsPage();
+            break;
+        case Attendance:
+            page = buildAbsencesPage();
             break;
         case Notices:
             page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
@@ -247,14 +251,15 @@ void TfPer0020::loadMember(const QString& number)
     familyModel_->reload();
     sets_.clearFlags();
     showDetails();
-    {
-        // A member is shown from this year and month on.
-        const QSignalBlocker quietYear(cboPointYear_);
-        const QSignalBlocker quietMonth(cboPointMonth_);
-        cboPointYear_->setCurrentIndex(cboPointYear_->count() - 1);
-        cboPointMonth_->setCurrentIndex(Clock::today().month() - 1);
+    // A member is shown from this year and month on.
+    for (auto [year, month] : {std::pair{cboPointYear_, cboPointMonth_}, std::pair{cboAbsenceYear_, cboAbsenceMonth_}}) {
+        const QSignalBlocker quietYear(year);
+        const QSignalBlocker quietMonth(month);
+        year->setCurrentIndex(year->count() - 1);
+        month->setCurrentIndex(Clock::today().month() - 1);
     }
     showPointSummary();
+    showAbsenceSummary();
     showTab(pageControl_->currentIndex());
     if (member_)
         imgPhoto_->showStored(shown_);
@@ -348,7 +353,7 @@ void TfPer0020::setEditing(bool editing)
         buttons_[QString::fromLatin1(name)]->setEnabled(!editing);
     cboMembers_->setEnabled(!editing);
     // The period lists choose what a tab reads: fixed while an edit holds its rows.
-    for (QComboBox* period : {cboPointYear_, cboPointMonth_})
+    for (QComboBox* period : {cboPointYear_, cboPointMonth_, cboAbsenceYear_, cboAbsenceMonth_})
         period->setEnabled(!editing);
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->setEditing(editing);
@@ -403,7 +408,7 @@ void TfPer0020::btnOkClick()
         columns_.key(refusal.column)->setFocus();
         return;
     }
-    if (refuseUndatedRows())
+    if (refuseUndatedRows() || refuseDoubledAbsence())
         return;
     if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
                        [&] { MemberCard::save(mainWindow_.session(), shown_, typed, sets_); }))
@@ -412,6 +417,7 @@ void TfPer0020::btnOkClick()
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->model()->reload();
     showPointSummary();
+    showAbsenceSummary();
     imgPhoto_->saveChosen(shown_);
     guardedAction(this, [this] {
         member_ = MemberCard::load(mainWindow_.session(), shown_);
@@ -440,6 +446,21 @@ bool TfPer0020::refuseUndatedRows()
         return true;
     }
     return false;
+}
+
+// The data file keeps one absence a day: a second one is named before anything is written.
+bool TfPer0020::refuseDoubledAbsence()
+{
+    CardRecordPage* page = recordPages_.value(Attendance);
+    QString day;
+    guardedAction(this, [&] {
+        day = CardAbsences::doubledDay(mainWindow_.session(), page->rows(), shown_, monthOf(cboAbsenceYear_, cboAbsenceMonth_));
+    });
+    if (day.isEmpty())
+        return false;
+    Messages::error(this, day + QStringLiteral("에는 이미 결석이 있습니다."), MemberCard::kCheckCaption);
+    pageControl_->setCurrentIndex(Attendance);
+    return true;
 }
 
 void TfPer0020::btnCancelClick()
@@ -487,6 +508,7 @@ void TfPer0020::btnDeleteClick()
     sets_.clearFlags();
     showDetails();
     showPointSummary();
+    showAbsenceSummary();
     setEditing(false);
 }
 

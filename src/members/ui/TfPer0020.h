@@ -15,6 +15,7 @@ class CardRecordPage;
 class MemberPhotoView;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -79,8 +80,12 @@ private:
     CardRecordPage* buildAwardsPage();
     CardRecordPage* buildConcentrationPage();
     CardRecordPage* buildPointsPage();
+    CardRecordPage* buildAbsencesPage();
+    QHBoxLayout* periodLists(QWidget* head, const QString& name, QComboBox*& year, QComboBox*& month);
+    void showAbsenceSummary();
+    bool refuseDoubledAbsence();
     void showPointSummary();
-    QString pointMonth() const;
+    static QString monthOf(const QComboBox* year, const QComboBox* month);
     void plugRecordPage(Tab tab, CardSets::Set set, CardRecordPage* page);
     void showTab(int tab);
     bool refuseUndatedRows();
@@ -126,6 +131,9 @@ private:
     QComboBox* cboPointMonth_ = nullptr;
     QLabel* lblPointHeading_ = nullptr;
     QList<QLabel*> pointCells_;
+    QComboBox* cboAbsenceYear_ = nullptr;
+    QComboBox* cboAbsenceMonth_ = nullptr;
+    QList<QLabel*> absenceCells_;   // two lines of a heading and twelve counts
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool postalLoaded_ = false;

@@ -4,6 +4,7 @@
 #include "members/ui/TfPer0020.h"
 
 #include "common/Clock.h"
+#include "members/CardAbsences.h"
 #include "members/CardRecords.h"
 #include "members/ui/CardRecordPage.h"
 #include "members/ui/MemberPhotoView.h"
@@ -382,9 +383,31 @@ CardRecordPage* TfPer0020::buildConcentrationPage()
     return page;
 }
 
-QString TfPer0020::pointMonth() const
+QString TfPer0020::monthOf(const QComboBox* year, const QComboBox* month)
 {
-    return cboPointYear_->currentText() + QStringLiteral("%1").arg(cboPointMonth_->currentIndex() + 1, 2, 10, QLatin1Char('0'));
+    return year->currentText() + QStringLiteral("%1").arg(month->currentIndex() + 1, 2, 10, QLatin1Char('0'));
+}
+
+// A year list (last year and this year) and a month list ("1" … "12"),
+// showing this year and month.
+QHBoxLayout* TfPer0020::periodLists(QWidget* head, const QString& name, QComboBox*& year, QComboBox*& month)
+{
+    const int thisYear = Clock::today().year();
+    year = new Kit::ChoiceCombo(QStringLiteral("cbo%1Year").arg(name), {QString::number(thisYear - 1), QString::number(thisYear)}, head);
+    year->removeItem(0);
+    year->setCurrentIndex(1);
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QString::number(m);
+    month = new Kit::ChoiceCombo(QStringLiteral("cbo%1Month").arg(name), months, head);
+    month->removeItem(0);
+    month->setCurrentIndex(Clock::today().month() - 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ScreenKit::label(QStringLiteral("년도"), year, head));
+    row->addWidget(year);
+    row->addWidget(ScreenKit::label(QStringLiteral("월"), month, head));
+    row->addWidget(month);
+    return row;
 }
 
 // Merit and penalty points of the month the lists show, the points of each
@@ -394,29 +417,14 @@ CardRecordPage* TfPer0020::buildPointsPage()
     Session& session = mainWindow_.session();
     auto* page = new CardRecordPage(QStringLiteral("Point"), QStringLiteral("상벌점내역"), CardRecords::pointsTable(session),
                                     [this](CachedTable& rows, const QString& number) {
-                                        CardRecords::readPoints(mainWindow_.session(), rows, number, pointMonth());
+                                        CardRecords::readPoints(mainWindow_.session(), rows, number, monthOf(cboPointYear_, cboPointMonth_));
                                     },
                                     this);
     auto* head = new QWidget(page);
     auto* grid = new QGridLayout(head);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
-    cboPointYear_ = new Kit::ChoiceCombo(QStringLiteral("cboPointYear"), {}, head);
-    cboPointYear_->clear();
-    const int year = Clock::today().year();
-    cboPointYear_->addItems({QString::number(year - 1), QString::number(year)});
-    cboPointYear_->setCurrentIndex(1);
-    QStringList months;
-    for (int m = 1; m <= 12; ++m)
-        months << QString::number(m);
-    cboPointMonth_ = new Kit::ChoiceCombo(QStringLiteral("cboPointMonth"), months, head);
-    cboPointMonth_->removeItem(0);
-    cboPointMonth_->setCurrentIndex(Clock::today().month() - 1);
-    auto* periods = new QHBoxLayout;
-    periods->addWidget(ScreenKit::label(QStringLiteral("년도"), cboPointYear_, head));
-    periods->addWidget(cboPointYear_);
-    periods->addWidget(ScreenKit::label(QStringLiteral("월"), cboPointMonth_, head));
-    periods->addWidget(cboPointMonth_);
+    QHBoxLayout* periods = periodLists(head, QStringLiteral("Point"), cboPointYear_, cboPointMonth_);
     lblPointHeading_ = new QLabel(QStringLiteral("년 : 0"), head);
     lblPointHeading_->setObjectName(QStringLiteral("lblPointSum"));
     periods->addSpacing(12);
@@ -438,7 +446,7 @@ CardRecordPage* TfPer0020::buildPointsPage()
 
     QStringList entries;
     guardedAction(this, [&] {
-        CardRecords::readPoints(session, page->rows(), QString(), pointMonth());
+        CardRecords::readPoints(session, page->rows(), QString(), monthOf(cboPointYear_, cboPointMonth_));
         entries = CardRecords::pointEntries(session);
     });
     Column points = Column::number(QStringLiteral("벌점수"), QStringLiteral("점 수"), 60, FieldText::kAnyWhole);
@@ -488,4 +496,80 @@ void TfPer0020::showPointSummary()
     lblPointHeading_->setText(summary.heading);
     for (int m = 0; m < 12; ++m)
         pointCells_[m]->setText(summary.months[m] ? QString::number(*summary.months[m]) : QString());
+}
+
+// Absences of the month the lists show, each with a reason entry and a
+// remark, and the counts of the chosen year and the year before.
+CardRecordPage* TfPer0020::buildAbsencesPage()
+{
+    Session& session = mainWindow_.session();
+    auto* page = new CardRecordPage(QStringLiteral("Absence"), QStringLiteral("출석현황"), CardAbsences::table(session),
+                                    [this](CachedTable& rows, const QString& number) {
+                                        CardAbsences::read(mainWindow_.session(), rows, number, monthOf(cboAbsenceYear_, cboAbsenceMonth_));
+                                    },
+                                    this);
+    auto* head = new QWidget(page);
+    auto* grid = new QGridLayout(head);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    QHBoxLayout* periods = periodLists(head, QStringLiteral("Absence"), cboAbsenceYear_, cboAbsenceMonth_);
+    periods->addStretch();
+    grid->addLayout(periods, 0, 0, 1, 13);
+    for (int m = 0; m < 12; ++m) {
+        auto* caption = new QLabel(QStringLiteral("%1월").arg(m + 1), head);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameShape(QFrame::Box);
+        grid->addWidget(caption, 1, m + 1);
+    }
+    for (int line = 0; line < 2; ++line)
+        for (int cell = 0; cell < 13; ++cell) {
+            auto* label = new QLabel(head);
+            label->setObjectName(cell == 0 ? QStringLiteral("lblAbsenceYear%1").arg(line + 1)
+                                           : QStringLiteral("lblAbsence%1_%2").arg(line + 1).arg(cell));
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Box);
+            grid->addWidget(label, line + 2, cell);
+            absenceCells_ << label;
+        }
+    page->addHead(head);
+
+    QStringList reasons;
+    guardedAction(this, [&] {
+        CardAbsences::read(session, page->rows(), QString(), monthOf(cboAbsenceYear_, cboAbsenceMonth_));
+        reasons = CardAbsences::reasonEntries(session);
+    });
+    page->setColumns({Column::date(QStringLiteral("결석일자"), QStringLiteral("결 석 일 자"), 110),
+                      Column::choice(QStringLiteral("비고2"), QStringLiteral("결 석 사 유"), 220, reasons),
+                      Column::phrases(QStringLiteral("비고"), QStringLiteral("비 고"), 200, 255, CardAbsences::kRemarks)},
+                     QStringLiteral("비고2"), QStringLiteral("결석일자"));
+    page->model()->setNewRowHook([this, page](int row) {
+        page->rows().setValue(row, QStringLiteral("회원번호"), shown_);
+        page->rows().setValue(row, QStringLiteral("결석일자"), Clock::todayText());
+    });
+    connect(cboAbsenceMonth_, &QComboBox::currentIndexChanged, this, [this, page] {
+        if (!shown_.isEmpty())
+            page->read(shown_);
+    });
+    connect(cboAbsenceYear_, &QComboBox::currentIndexChanged, this, [this, page] {
+        if (!shown_.isEmpty())
+            page->read(shown_);
+        showAbsenceSummary();
+    });
+    plugRecordPage(Attendance, CardSets::Absences, page);
+    return page;
+}
+
+void TfPer0020::showAbsenceSummary()
+{
+    CardAbsences::Summary summary;
+    const int year = cboAbsenceYear_->currentText().toInt();
+    summary.headings[0] = QStringLiteral("%1 년").arg(year - 1);
+    summary.headings[1] = QStringLiteral("%1 년").arg(year);
+    if (member_)
+        guardedAction(this, [&] { summary = CardAbsences::summary(mainWindow_.session(), shown_, year); });
+    for (int line = 0; line < 2; ++line) {
+        absenceCells_[line * 13]->setText(summary.headings[line]);
+        for (int m = 0; m < 12; ++m)
+            absenceCells_[line * 13 + m + 1]->setText(QString::number(summary.counts[line][m]));
+    }
 }
