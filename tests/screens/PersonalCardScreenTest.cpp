@@ -499,3 +499,51 @@ TEST_F(PersonalCardRecordsTest, AbsencesOfTheChosenMonthWithTheirCountsAndOneADa
 }
 
 }
+
+namespace {
+
+TEST_F(PersonalCardRecordsTest, BadgesAreTickedInCodeOrderAndSavedWithTheCard)
+{
+    data.exec(QStringLiteral("DELETE FROM T_뱃지항목"));
+    data.exec(QStringLiteral("INSERT INTO T_뱃지항목 (뱃지코드, 뱃지명) VALUES ('01', '노랑'), ('02', '초록'), ('03', '파랑')"));
+    data.exec(QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES ('200901001', '01', '2008-05-01')"));
+    TfPer0020* screen = showOnCard(kHong);
+    menuEntry({QStringLiteral("개인관리"), QStringLiteral("뱃지지급")})->trigger();
+    CardRecordPage* page = screen->recordPage(TfPer0020::Badges);
+    EXPECT_EQ(shownTexts(page, 2), QStringList({QStringLiteral("✔"), QString(), QString()}));
+    EXPECT_EQ(field<QLabel>(screen, "lblBadgeDate")->text(), QStringLiteral("2008-05-01"));
+    click(screen, "btnEdit");
+    EXPECT_FALSE(field<QPushButton>(screen, "btnBadgeDelete")->isEnabled());
+    click(screen, "btnBadgeAdd");
+    click(screen, "btnBadgeAdd");
+    click(screen, "btnBadgeCancel");
+    EXPECT_EQ(field<QLabel>(screen, "lblBadgeDate")->text(), QStringLiteral("2009-03-10"));
+    click(screen, "btnOk");
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 뱃지코드 || ' ' || 지급일자 FROM T_뱃지지급 ORDER BY 1")),
+              QStringList({QStringLiteral("01 2008-05-01"), QStringLiteral("02 2009-03-10")}));
+}
+
+TEST_F(PersonalCardRecordsTest, AFailedBadgeSetLeavesEverySetUnchangedAndTheEditOpen)
+{
+    data.exec(QStringLiteral("DELETE FROM T_뱃지항목"));
+    data.exec(QStringLiteral("INSERT INTO T_뱃지항목 (뱃지코드, 뱃지명) VALUES ('01', '노랑')"));
+    data.exec(QStringLiteral("CREATE TRIGGER refuse_badge BEFORE INSERT ON T_뱃지지급 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    TfPer0020* screen = showOnCard(kHong);
+    auto* tabs = field<QTabWidget>(screen, "PageControl1");
+    click(screen, "btnEdit");
+    tabs->setCurrentIndex(TfPer0020::Suggestions);
+    click(screen, "btnRequireAdd");
+    tabs->setCurrentIndex(TfPer0020::Badges);
+    click(screen, "btnBadgeAdd");
+    click(screen, "btnOk");
+    EXPECT_EQ(texts().last(), QStringLiteral("저장 에러 입니다."));
+    EXPECT_TRUE(screen->isEditing());
+    EXPECT_EQ(requests(kHong).size(), 2);
+    EXPECT_EQ(data.count(QStringLiteral("T_뱃지지급")), 0);
+    data.exec(QStringLiteral("DROP TRIGGER refuse_badge"));
+    click(screen, "btnOk");
+    EXPECT_EQ(requests(kHong).size(), 3);
+    EXPECT_EQ(data.count(QStringLiteral("T_뱃지지급")), 1);
+}
+
+}

@@ -65,6 +65,12 @@ QPushButton* CardRecordPage::button(const QString& caption) const
     return nullptr;
 }
 
+void CardRecordPage::setOwnActions(std::function<bool()> add, std::function<bool()> cancel)
+{
+    ownAdd_ = std::move(add);
+    ownCancel_ = std::move(cancel);
+}
+
 void CardRecordPage::read(const QString& memberNumber)
 {
     guardedAction(this, [&] { reader_(*rows_, memberNumber); });
@@ -76,12 +82,19 @@ void CardRecordPage::setEditing(bool editing)
 {
     model_->setReadOnly(!editing || buttons_.isEmpty());
     for (QPushButton* b : buttons_)
-        b->setEnabled(editing);
+        b->setEnabled(editing && !(ownAdd_ && b == buttons_[1]));
 }
 
 // The cursor goes to the row's text, the date being today's already.
 void CardRecordPage::add()
 {
+    if (ownAdd_) {
+        if (ownAdd_()) {
+            model_->reload();
+            emit changed();
+        }
+        return;
+    }
     const int row = grid_->appendRow();
     for (int column = 0; column < model_->columns().size(); ++column)
         if (model_->columns()[column].field == cursorColumn_) {
@@ -99,6 +112,13 @@ void CardRecordPage::remove()
 
 void CardRecordPage::cancel()
 {
+    if (ownCancel_) {
+        if (ownCancel_()) {
+            model_->reload();
+            emit changed();
+        }
+        return;
+    }
     model_->cancel();
     emit cancelled();
 }

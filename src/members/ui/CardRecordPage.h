@@ -37,6 +37,9 @@ public:
     QPushButton* button(const QString& caption) const;
     const QString& readFor() const { return readFor_; }
 
+    // A tab whose rows are not added and removed one by one gives its own
+    // "추가" and "취소" (each returns whether it changed a row); "삭제" stays off.
+    void setOwnActions(std::function<bool()> add, std::function<bool()> cancel);
     void read(const QString& memberNumber);   // the member's rows anew, pending changes dropped
     void setEditing(bool editing);
 
@@ -58,5 +61,7 @@ private:
     Kit::TableModel* model_ = nullptr;
     Kit::Grid* grid_ = nullptr;
     QList<QPushButton*> buttons_;
+    std::function<bool()> ownAdd_;
+    std::function<bool()> ownCancel_;
     class QVBoxLayout* layout_ = nullptr;
 };

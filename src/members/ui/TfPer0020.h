@@ -81,6 +81,7 @@ private:
     CardRecordPage* buildConcentrationPage();
     CardRecordPage* buildPointsPage();
     CardRecordPage* buildAbsencesPage();
+    CardRecordPage* buildBadgesPage();
     QHBoxLayout* periodLists(QWidget* head, const QString& name, QComboBox*& year, QComboBox*& month);
     void showAbsenceSummary();
     bool refuseDoubledAbsence();
@@ -133,7 +134,8 @@ private:
     QList<QLabel*> pointCells_;
     QComboBox* cboAbsenceYear_ = nullptr;
     QComboBox* cboAbsenceMonth_ = nullptr;
-    QList<QLabel*> absenceCells_;   // two lines of a heading and twelve counts
+    QList<QLabel*> absenceCells_;
+    QLabel* lblBadgeDate_ = nullptr;   // two lines of a heading and twelve counts
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool postalLoaded_ = false;

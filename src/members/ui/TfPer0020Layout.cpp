@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "members/CardAbsences.h"
+#include "members/CardBadges.h"
 #include "members/CardRecords.h"
 #include "members/ui/CardRecordPage.h"
 #include "members/ui/MemberPhotoView.h"
@@ -572,4 +573,52 @@ void TfPer0020::showAbsenceSummary()
         for (int m = 0; m < 12; ++m)
             absenceCells_[line * 13 + m + 1]->setText(QString::number(summary.counts[line][m]));
     }
+}
+
+// Badges: every kind in code order with the member's tick and date. "추가"
+// gives the next badge today, "취소" takes back the highest one held.
+CardRecordPage* TfPer0020::buildBadgesPage()
+{
+    Session& session = mainWindow_.session();
+    auto* page = new CardRecordPage(QStringLiteral("Badge"), QStringLiteral("뱃지지급"), CardBadges::table(session),
+                                    [this](CachedTable& rows, const QString& number) {
+                                        CardBadges::read(mainWindow_.session(), rows, number);
+                                        lblBadgeDate_->setText(CardBadges::currentBadgeDate(rows));
+                                    },
+                                    this);
+    auto* head = new QWidget(page);
+    auto* row = new QHBoxLayout(head);
+    row->setContentsMargins(0, 0, 0, 0);
+    lblBadgeDate_ = new QLabel(head);
+    lblBadgeDate_->setObjectName(QStringLiteral("lblBadgeDate"));
+    lblBadgeDate_->setFrameShape(QFrame::Box);
+    lblBadgeDate_->setMinimumWidth(100);
+    row->addWidget(ScreenKit::label(QStringLiteral("지 급 일 자"), lblBadgeDate_, head));
+    row->addWidget(lblBadgeDate_);
+    row->addStretch();
+    page->addHead(head);
+    guardedAction(this, [&] { CardBadges::read(session, page->rows(), QString()); });
+    Column code = Column::text(QStringLiteral("뱃지코드"), QStringLiteral("코 드"), 60);
+    Column name = Column::text(QStringLiteral("뱃지명"), QStringLiteral("뱃 지 명"), 200);
+    Column tick = Column::text(QStringLiteral("YN"), QStringLiteral("지 급"), 50);
+    tick.kind = Column::Kind::List;
+    tick.list = {{QStringLiteral("1"), QStringLiteral("✔")}, {QStringLiteral("0"), QString()}};
+    Column date = Column::date(QStringLiteral("지급일자"), QStringLiteral("지 급 일 자"), 110);
+    for (Column* column : {&code, &name, &tick, &date})
+        column->readOnly = true;
+    page->setColumns({code, name, tick, date}, QString(), QString());
+    auto showDate = [this, page] { lblBadgeDate_->setText(CardBadges::currentBadgeDate(page->rows())); };
+    page->setOwnActions(
+        [this, page, showDate] {
+            const bool given = CardBadges::giveNext(page->rows(), shown_, Clock::today()) >= 0;
+            showDate();
+            return given;
+        },
+        [page, showDate] {
+            const bool taken = CardBadges::takeBackLast(page->rows()) >= 0;
+            showDate();
+            return taken;
+        });
+    plugRecordPage(Badges, CardSets::Badges, page);
+    return page;
 }
