@@ -132,6 +132,13 @@ void CachedTable::report(Change change, const Row& row) const
 void CachedTable::apply()
 {
     Transaction transaction(session_);
+    write();
+    transaction.commit();
+    settle();
+}
+
+void CachedTable::write()
+{
     for (const Row& row : removed_) {
         report(Change::Removed, row);
         runOnLoadedRow(statements_.remove, row);
@@ -151,8 +158,10 @@ void CachedTable::apply()
             report(Change::Inserted, row);
         }
     }
-    transaction.commit();
+}
 
+void CachedTable::settle()
+{
     removed_.clear();
     for (Row& row : rows_) {
         row.original = row.current;

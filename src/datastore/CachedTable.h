@@ -56,6 +56,12 @@ public:
     void setHook(Hook hook) { hook_ = std::move(hook); }
     void apply();
     void cancel();
+    // A save that writes several tables together: write() runs this table's
+    // statements inside the caller's transaction, and settle() adopts the
+    // rows as saved once that transaction committed. A save that rolls back
+    // keeps every edit in the cache, so a retry writes it once.
+    void write();
+    void settle();
 
 private:
     struct Row {

@@ -146,9 +146,8 @@ QWidget* TfAtt0010::buildFilterRow(int index, QWidget* parent)
 void TfAtt0010::buildEntryGrid(QVBoxLayout* column, QWidget* page)
 {
     Kit::Column reason = Kit::Column::choice(QStringLiteral("사유"), QStringLiteral("결석 사유"), 130, reasons_);
-    Kit::Column remark = Kit::Column::choice(QStringLiteral("비고"), QStringLiteral("비고"), 90, AbsenceEntry::remarkChoices());
-    remark.typed = true;
-    remark.maxCharacters = 255;
+    const Kit::Column remark =
+        Kit::Column::phrases(QStringLiteral("비고"), QStringLiteral("비고"), 90, 255, AbsenceEntry::remarkChoices());
     auto shown = [](const QString& field, const QString& caption, int width) {
         Kit::Column c = Kit::Column::text(field, caption, width);
         c.readOnly = true;

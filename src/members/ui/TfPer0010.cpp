@@ -3,12 +3,12 @@
 #include "common/Clock.h"
 #include "common/DateText.h"
 #include "common/FieldText.h"
-#include "common/ProgramFolder.h"
 #include "datastore/DbError.h"
 #include "datastore/DojangRecord.h"
 #include "datastore/MemberNumber.h"
 #include "fees/ClosedMonth.h"
 #include "members/CodeLists.h"
+#include "members/ui/MemberPhotoView.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -23,8 +23,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
-#include <QFileDialog>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -284,25 +282,9 @@ void TfPer0010::btnRequireCancelClick()
     requestModel_->clearRows();
 }
 
-void TfPer0010::photoAttach()
-{
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("그림 추가"), ProgramFolder::file(QStringLiteral("images")),
-                                                      QStringLiteral("그림 파일 (*.bmp *.BMP *.jpg *.jpeg *.png *.gif)"));
-    if (!file.isEmpty())
-        setPhotoFile(file);
-}
-
 void TfPer0010::setPhotoFile(const QString& path)
 {
-    photoFile_ = path;
-    const QImage image = path.isEmpty() ? QImage() : QImage(path);
-    if (image.isNull()) {
-        photoFile_.clear();
-        imgPhoto_->setPixmap(QPixmap());
-        imgPhoto_->setText(QStringLiteral("사진"));
-        return;
-    }
-    imgPhoto_->setPixmap(QPixmap::fromImage(image).scaled(imgPhoto_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    imgPhoto_->choose(path);
 }
 
 Enrolment::Form TfPer0010::form() const
@@ -410,11 +392,7 @@ void TfPer0010::btnOkClick()
         lblNumber_->setText(QStringLiteral("등록번호 : ") + saved.memberNumber);
         Messages::information(this, saved.notice, QStringLiteral("확인"));
     }
-    if (!photoFile_.isEmpty()) {
-        const QString target = ProgramFolder::file(QStringLiteral("images/") + saved.memberNumber + QStringLiteral(".bmp"));
-        if (!QImage(photoFile_).save(target, "BMP"))
-            Messages::error(this, target + QStringLiteral(" 사진을 저장할 수 없습니다."), QStringLiteral("확인요망"));
-    }
+    imgPhoto_->saveChosen(saved.memberNumber);
     if (saved.paymentFailed)
         Messages::failure(this, QStringLiteral("저장 에러 입니다."), saved.paymentError);
     clearFields();

@@ -43,7 +43,6 @@ public slots:
     void btnFamilyCancelClick();
     void btnRequireAddClick();
     void btnRequireCancelClick();
-    void photoAttach();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +81,7 @@ private:
     QList<QWidget*> tabOrder_;
     QLabel* lblNumber_;
     QLabel* lblTotal_;
-    QLabel* imgPhoto_;
+    class MemberPhotoView* imgPhoto_;
     QTabWidget* pageControl_;
     // Working copies of the family and suggestion rows; they are written
     // with the member in one save, never on their own.
@@ -97,6 +96,5 @@ private:
     QRadioButton* rdoUnpaid_;
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
-    QString photoFile_;
     bool postalLoaded_ = false;
 };

@@ -3,6 +3,7 @@
 #include "members/ui/TfPer0010.h"
 
 #include "common/Clock.h"
+#include "members/ui/MemberPhotoView.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -13,7 +14,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -138,21 +138,7 @@ void TfPer0010::buildFields(QGridLayout* grid, QWidget* page)
 
 QWidget* TfPer0010::buildPhoto(QWidget* page)
 {
-    imgPhoto_ = new QLabel(page);
-    imgPhoto_->setObjectName(QStringLiteral("imgPhoto"));
-    imgPhoto_->setAccessibleName(QStringLiteral("사진"));
-    imgPhoto_->setFixedSize(96, 120);
-    imgPhoto_->setAlignment(Qt::AlignCenter);
-    imgPhoto_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #5a6478; background: #f4f4f4; color: #888; }"));
-    imgPhoto_->setText(QStringLiteral("사진"));
-    imgPhoto_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(imgPhoto_, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        QAction* attach = menu.addAction(QStringLiteral("사진첨부"));
-        attach->setEnabled(toolbar_->isEditing());
-        if (menu.exec(imgPhoto_->mapToGlobal(at)) == attach)
-            photoAttach();
-    });
+    imgPhoto_ = new MemberPhotoView(page, [this] { return toolbar_->isEditing(); });
     return imgPhoto_;
 }
 

@@ -46,7 +46,17 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         box->addItem(QString(), QString());
         for (const CodeLists::Item& item : column.list)
             box->addItem(item.text, item.code);
-        box->setEditable(column.typed);
+        editor = box;
+        break;
+    }
+    case Column::Kind::Phrase: {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("cboCell"));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        for (const CodeLists::Item& item : column.list)
+            box->addItem(item.text);
+        box->lineEdit()->setValidator(new TextValidator(column.maxCharacters, box));
         editor = box;
         break;
     }

@@ -52,6 +52,15 @@ Column Column::choice(const QString& field, const QString& caption, int width, c
     return column;
 }
 
+Column Column::phrases(const QString& field, const QString& caption, int width, int maxCharacters, const QStringList& texts)
+{
+    Column column = text(field, caption, width, maxCharacters);
+    column.kind = Kind::Phrase;
+    for (const QString& phrase : texts)
+        column.list << CodeLists::Item{phrase, phrase};
+    return column;
+}
+
 TableModel::TableModel(CachedTable& table, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), table_(table), columns_(std::move(columns))
 {

@@ -12,14 +12,13 @@ namespace Kit {
 
 // One column of a grid: the CachedTable column it shows and how.
 struct Column {
-    enum class Kind { Text, Date, Month, Number, List, Decimal };
+    enum class Kind { Text, Date, Month, Number, List, Decimal, Phrase };
     QString field;
     QString caption;
     int width = 80;
     Kind kind = Kind::Text;
     QString mask;                       // an input mask for a text cell ("9999-9999")
     QList<CodeLists::Item> list;        // List: the code is stored, the text shown
-    bool typed = false;                 // List: any other text may be typed too (and is stored as typed)
     bool readOnly = false;
     QString format = QStringLiteral(",##0");   // Number, Decimal: the display mask
     int maxCharacters = 0;              // Text: the column's width in characters, 0 for a memo
@@ -31,6 +30,8 @@ struct Column {
     // A measured value: digits with the decimal places of `format`, never negative.
     static Column decimal(const QString& field, const QString& caption, int width, const QString& format = QStringLiteral("##0.0"));
     static Column choice(const QString& field, const QString& caption, int width, const QStringList& texts);
+    // Free text, with ready-made phrases offered in a drop-down.
+    static Column phrases(const QString& field, const QString& caption, int width, int maxCharacters, const QStringList& texts);
 };
 
 // The rows of a CachedTable as the grid edits them. A new row gets its

@@ -27,6 +27,7 @@
 #include "fitness/ui/TfEstimate.h"
 #include "fitness/ui/TfMunche.h"
 #include "members/ui/TfPer0010.h"
+#include "members/ui/TfPer0020.h"
 #include "members/ui/TfRet0010.h"
 #include "shell/CommandMap.h"
 #include "shell/ui/ScreenOpener.h"
@@ -62,6 +63,8 @@ void registerMembers(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfPer0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfPer0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPer0020"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPer0020(mainWindow); });
     opener.registerScreen(QStringLiteral("TfRet0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfRet0010(mainWindow); });
 }

@@ -1,0 +1,128 @@
+// The personal card on a large dojang with 15 years of payments and records:
+// opening it (the list of every member not left), loading a member with his
+// family and photo, a previous/next step, saving a details change with two
+// family rows, and deleting a member with all his records.
+#include "LargeDojang.h"
+
+#include "common/ProgramFolder.h"
+#include "datastore/Query.h"
+#include "datastore/Session.h"
+#include "members/MemberPhoto.h"
+#include "members/ui/TfPer0020.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/Messages.h"
+#include "shell/ui/TfMain.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TfMain* g_main = nullptr;
+QStringList g_members;   // not left, with two family rows or more, by join
+
+QStringList membersWithFamily(Session& session)
+{
+    Query query(session, QStringLiteral("SELECT m.회원번호 FROM T_회원 m WHERE m.퇴관일 IS NULL AND m.휴관일 IS NULL "
+                                        "AND (SELECT COUNT(*) FROM T_가족사항 f WHERE f.회원번호 = m.회원번호) >= 2 "
+                                        "ORDER BY m.입관일, m.회원번호"));
+    query.open();
+    QStringList numbers;
+    for (bool more = query.first(); more; more = query.next())
+        numbers << query.value(0).toString();
+    return numbers;
+}
+
+void OpenCard(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto* card = new TfPer0020(*g_main);
+        benchmark::DoNotOptimize(card);
+        delete card;
+    }
+}
+BENCHMARK(OpenCard)->Unit(benchmark::kMillisecond);
+
+void LoadMember(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    int i = 0;
+    for (auto _ : state)
+        card.receive({{QStringLiteral("회원번호"), g_members[i++ % 2]}});
+}
+BENCHMARK(LoadMember)->Unit(benchmark::kMillisecond);
+
+void StepToNextMember(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[0]}});
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward)
+            card.btnNextClick();
+        else
+            card.btnPriorClick();
+        forward = !forward;
+    }
+}
+BENCHMARK(StepToNextMember)->Unit(benchmark::kMillisecond);
+
+void SaveDetailsWithTwoFamilyRows(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[2]}});
+    int i = 0;
+    for (auto _ : state) {
+        card.btnEditClick();
+        card.findChild<QLineEdit*>(QStringLiteral("edtPhone"))->setText(QStringLiteral("%1-1234").arg(1000 + i % 9000));
+        QAbstractItemModel* family = card.familyGrid()->model();
+        for (int row = 0; row < 2; ++row)
+            family->setData(family->index(row, 1), QStringLiteral("가족%1").arg(i + row));
+        card.btnOkClick();
+        ++i;
+    }
+}
+BENCHMARK(SaveDetailsWithTwoFamilyRows)->Unit(benchmark::kMillisecond);
+
+void DeleteMemberWithFifteenYears(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    int next = 3;
+    for (auto _ : state) {
+        state.PauseTiming();
+        card.receive({{QStringLiteral("회원번호"), g_members[next++]}});
+        state.ResumeTiming();
+        card.btnDeleteClick();
+    }
+}
+BENCHMARK(DeleteMemberWithFifteenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ProgramFolder::setPath(dir.path());
+    ProgramFolder::ensureFolders();
+    Session session(ProgramFolder::dataFile(), QStringLiteral("bench"));
+    session.open();
+    LargeDojang().fill(session);
+    g_members = membersWithFamily(session);
+    QImage photo(120, 150, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    for (int i = 0; i < 2; ++i)
+        photo.save(MemberPhoto::file(g_members[i]), "BMP");
+    Messages::setPresenter([](const Messages::Shown&, QMessageBox::StandardButtons) { return QMessageBox::Yes; });
+    TfMain mainWindow(session);
+    g_main = &mainWindow;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "shell/ui/KitTableModel.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CachedTable;
+class QPushButton;
+
+namespace Kit {
+class Grid;
+}
+
+// One record tab of the personal card: the grid over the shown member's
+// rows and its "추가", "삭제", "취소" buttons, enabled only during the card's
+// edit. It remembers whose rows it holds, so the card reads a tab again
+// when it shows another member, and keeps the rows of an open edit.
+class CardRecordPage : public QWidget {
+    Q_OBJECT
+public:
+    using Reader = std::function<void(CachedTable& rows, const QString& memberNumber)>;
+
+    CardRecordPage(const QString& name, const QString& caption, std::unique_ptr<CachedTable> rows, Reader reader,
+                   QWidget* parent, bool withButtons = true);
+    ~CardRecordPage() override;
+    // The grid's columns, the one a new row's cursor goes to, and the date
+    // no new or changed row may lack; the table must have been read once.
+    void setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn);
+    const QString& dateColumn() const { return dateColumn_; }
+
+    void addHead(QWidget* head);               // above the grid: period lists, summaries
+    CachedTable& rows() { return *rows_; }
+    Kit::TableModel* model() const { return model_; }
+    Kit::Grid* grid() const { return grid_; }
+    QPushButton* button(const QString& caption) const;
+    const QString& readFor() const { return readFor_; }
+
+    // A tab whose rows are not added and removed one by one gives its own
+    // "추가" and "취소" (each returns whether it changed a row); "삭제" stays off.
+    void setOwnActions(std::function<bool()> add, std::function<bool()> cancel);
+    void read(const QString& memberNumber);   // the member's rows anew, pending changes dropped
+    void setEditing(bool editing);
+
+signals:
+    void changed();     // a row added, removed or edited
+    void cancelled();   // "취소": the set's pending changes are gone
+
+private:
+    void add();
+    void remove();
+    void cancel();
+
+    std::unique_ptr<CachedTable> rows_;
+    Reader reader_;
+    QString caption_;
+    QString readFor_;
+    QString cursorColumn_;
+    QString dateColumn_;
+    Kit::TableModel* model_ = nullptr;
+    Kit::Grid* grid_ = nullptr;
+    QList<QPushButton*> buttons_;
+    std::function<bool()> ownAdd_;
+    std::function<bool()> ownCancel_;
+    class QVBoxLayout* layout_ = nullptr;
+};
