@@ -33,7 +33,6 @@ struct Row {
 };
 
 inline const QString kNoData = QStringLiteral("조건에 맞는 자료가 없습니다.");
-inline const QString kSearchFirst = QStringLiteral("자료를 조회하세요.");
 inline constexpr int kReceiptsPerPage = 3;
 inline constexpr int kFooterWidth = 110;
 
