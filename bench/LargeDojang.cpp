@@ -106,6 +106,65 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
     }
 }
 
+// The records a trainee gathers besides absences and exams: a request when
+// he joins, a merit, a behaviour note and a fitness test every half year, a concentration
+// test, an award and an event every year, and a badge for each of his first
+// years.
+struct RecordStatements {
+    explicit RecordStatements(Session& session)
+        : request(session, QStringLiteral("INSERT INTO T_건의사항 (회원번호, 순번, 건의일자, 건의사항) VALUES (:n, 1, :d, :t)")),
+          merit(session, QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) VALUES (:n, :s, :d, :c, :t)")),
+          note(session, QStringLiteral("INSERT INTO T_생활기록 (회원번호, 순번, 기록일자, 생활기록) VALUES (:n, :s, :d, :t)")),
+          concentration(session, QStringLiteral("INSERT INTO T_집중도 (회원번호, 측정일자, 시각본인평균, 청각본인평균, 종합본인평균) "
+                                                "VALUES (:n, :d, :a, :b, :c)")),
+          award(session, QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고) VALUES (:n, :d, :c, :s, :t)")),
+          event(session, QStringLiteral("INSERT INTO T_행사참가 (회원번호, 순번, 참가일자, 행사코드, 비고) VALUES (:n, :s, :d, :c, :t)")),
+          badge(session, QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES (:n, :c, :d)")),
+          fitness(session, QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, A01, A02, A03, A04, A05, A06, 비만도) "
+                                          "VALUES (:n, :d, :a01, :a02, :a03, :a04, :a05, :a06, :f)"))
+    {
+    }
+    Query request, merit, note, concentration, award, event, badge, fitness;
+};
+
+QString code(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+void insertOtherRecords(RecordStatements& q, Dice& dice, const QString& number, const QDate& joined, const QDate& end)
+{
+    q.request.setText(QStringLiteral("n"), number).setDate(QStringLiteral("d"), joined)
+        .setText(QStringLiteral("t"), QStringLiteral("차량 시간을 알려 주세요")).exec();
+    int serial = 0;
+    for (QDate day = joined.addMonths(6); day <= end; day = day.addMonths(6)) {
+        ++serial;
+        q.merit.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), serial).setDate(QStringLiteral("d"), day)
+            .setText(QStringLiteral("c"), code(dice.between(1, 5))).setText(QStringLiteral("t"), QStringLiteral("수련 태도")).exec();
+        q.note.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), serial).setDate(QStringLiteral("d"), day)
+            .setText(QStringLiteral("t"), QStringLiteral("친구들과 사이좋게 지냄, 인사를 잘함")).exec();
+        q.fitness.setText(QStringLiteral("n"), number).setDate(QStringLiteral("d"), day)
+            .setDouble(QStringLiteral("a01"), 110 + dice.between(0, 700) / 10.0)
+            .setDouble(QStringLiteral("a02"), 18 + dice.between(0, 500) / 10.0);
+        for (int item = 3; item <= 6; ++item)
+            q.fitness.setDouble(QStringLiteral("a0%1").arg(item), dice.between(10, 900) / 10.0);
+        q.fitness.setDouble(QStringLiteral("f"), dice.between(-200, 400) / 10.0).exec();
+    }
+    int year = 0;
+    for (QDate day = joined.addMonths(12); day <= end; day = day.addMonths(12)) {
+        ++year;
+        q.concentration.setText(QStringLiteral("n"), number).setDate(QStringLiteral("d"), day)
+            .setInt(QStringLiteral("a"), dice.between(40, 100)).setInt(QStringLiteral("b"), dice.between(40, 100))
+            .setInt(QStringLiteral("c"), dice.between(40, 100)).exec();
+        q.award.setText(QStringLiteral("n"), number).setDate(QStringLiteral("d"), day).setText(QStringLiteral("c"), code(dice.between(1, 5)))
+            .setInt(QStringLiteral("s"), 1).setText(QStringLiteral("t"), QStringLiteral("개근")).exec();
+        q.event.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), year).setDate(QStringLiteral("d"), day)
+            .setText(QStringLiteral("c"), code(dice.between(1, 3))).setText(QStringLiteral("t"), QStringLiteral("여름 캠프")).exec();
+        if (year <= 5)
+            q.badge.setText(QStringLiteral("n"), number).setText(QStringLiteral("c"), code(year)).setDate(QStringLiteral("d"), day).exec();
+    }
+}
+
 void closeCashBook(Session& session, int firstYear, int lastYear)
 {
     MonthClosing closing(session);
@@ -156,6 +215,8 @@ void LargeDojang::fill(Session& session) const
 {
     Dice dice(seed);
     Dice events(seed + 1);   // its own draws, so the members stay as they were
+    Dice gathered(seed + 2);
+    RecordStatements recordStatements(session);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
@@ -235,6 +296,7 @@ void LargeDojang::fill(Session& session) const
             const QDate end = leftOn.isValid() ? leftOn : QDate(lastYear, 12, 10);
             insertAbsences(session, dice, number, joined, end);
             insertExams(session, dice, number, joined, end, 1);
+            insertOtherRecords(recordStatements, gathered, number, joined, end);
         }
     }
     if (money)

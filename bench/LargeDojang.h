@@ -11,8 +11,10 @@ class Session;
 // before the first month and closed up to November of `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
 // (15 years give some 220,000 absences, one in five unexcused) and sit a promotion exam every four
-// months. Deterministic for a seed. Later subsystems extend it with their
-// records.
+// months; they have a request, merits, behaviour notes and fitness tests
+// every half year, a concentration test, an award and an event every year,
+// and badges.
+// Deterministic for a seed. Later subsystems extend it with their records.
 struct LargeDojang {
     int members = 5000;
     int lastYear = 2026;

@@ -21,7 +21,7 @@ public:
 
     // Converts `input`; an unconvertible or broken sequence becomes `replacement`
     // and the conversion goes on after it.
-    QByteArray run(const QByteArray& input, int badSequenceLength, char replacement) const
+    QByteArray run(const QByteArray& input, int badSequenceLength, char replacement, int* badSequences = nullptr) const
     {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         QByteArray out;
@@ -40,6 +40,8 @@ public:
             in += skip;
             inLeft -= skip;
             out.append(replacement);
+            if (badSequences)
+                ++*badSequences;
         }
         return out;
     }
@@ -66,6 +68,21 @@ const Converter& fromCp949()
 {
     static const Converter converter("UTF-8", "CP949");
     return converter;
+}
+
+bool isLeadByte(unsigned char byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+// Bytes up to the last whole character: a lead byte whose trail byte is
+// missing at the end is left out.
+qsizetype wholeCharacters(const QByteArray& bytes)
+{
+    qsizetype index = 0;
+    while (index < bytes.size())
+        index += isLeadByte(static_cast<unsigned char>(bytes[index])) ? 2 : 1;
+    return index > bytes.size() ? bytes.size() - 1 : bytes.size();
 }
 
 int charBytes(const QString& text, int index, int* units)
@@ -118,6 +135,15 @@ QString pad(const QString& text, int bytes)
 QByteArray padBytes(const QString& text, int bytes)
 {
     return encode(pad(text, bytes));
+}
+
+std::optional<QString> decodeField(const QByteArray& bytes)
+{
+    int bad = 0;
+    const QByteArray text = fromCp949().run(bytes.left(wholeCharacters(bytes)), 1, '?', &bad);
+    if (bad > 0)
+        return std::nullopt;
+    return QString::fromUtf8(text);
 }
 
 }

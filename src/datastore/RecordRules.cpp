@@ -82,12 +82,29 @@ int nextTableNumber(Session& session, TableCounter table)
     return Query(session, sql("SELECT COALESCE(MAX(%2), 0) + 1 FROM %1", counterTable(table))).scalar().toInt();
 }
 
-int nextExamNumber(Session& session)
+int latestExamNumber(Session& session)
 {
-    return Query(session, QStringLiteral("SELECT COALESCE(MAX(CAST(심사명 AS INTEGER)), 0) + 1 FROM T_심사 "
+    return Query(session, QStringLiteral("SELECT COALESCE(MAX(CAST(심사명 AS INTEGER)), 0) FROM T_심사 "
                                          "WHERE 심사구분 = '체육관'"))
         .scalar()
         .toInt();
+}
+
+int nextExamNumber(Session& session)
+{
+    return latestExamNumber(session) + 1;
+}
+
+int awardCertificateNumber(Session& session)
+{
+    return Query(session, QStringLiteral("SELECT 상장발부 FROM T_도장정보")).scalar().toInt();
+}
+
+void advanceAwardCertificate(Session& session, int printedNumber)
+{
+    Query update(session, QStringLiteral("UPDATE T_도장정보 SET 상장발부 = :P_Count"));
+    update.setInt(QStringLiteral("P_Count"), printedNumber + 1);
+    update.exec();
 }
 
 QVariant examDateToStore(const QString& shown, const QVariant& loaded)

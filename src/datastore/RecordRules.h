@@ -24,9 +24,17 @@ int nextPointSequenceInMonth(Session& session, const QString& memberNumber, cons
 enum class TableCounter { Consultations, LifeNotePhrases, ExamNoticePhrases, ExamRemarks, ResultNotices };
 int nextTableNumber(Session& session, TableCounter table);
 
-// The dojang's own exams are counted as integers over the "체육관" rows;
-// Kukkiwon rows never raise the count.
+// The dojang's own exams are counted as integers over the "체육관" rows
+// ("10" above "9"); Kukkiwon rows never raise the count. The latest is 0
+// before the first exam.
+int latestExamNumber(Session& session);
 int nextExamNumber(Session& session);
+
+// `상장발부` is the number the next award certificate prints. A certificate
+// shows it; once one went to paper, the number after the printed one is
+// stored, inside the caller's transaction that records the award.
+int awardCertificateNumber(Session& session);
+void advanceAwardCertificate(Session& session, int printedNumber);
 
 // Dojang exam rows store the zero date as their exam date and show it empty;
 // writing a row back keeps the zero date when the field is still empty.

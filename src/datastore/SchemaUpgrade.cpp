@@ -47,6 +47,11 @@ void fitnessStore(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v5_fitness_rows.sql"));
 }
 
+void awardNames(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v14_award_names.sql"));
+}
+
 // `Print` has one definition (PrintTable), not one per step: whichever
 // version of the program widens it, every file gets the new columns when it
 // is next opened, whatever step it stood at.
@@ -77,6 +82,7 @@ const QList<Step>& steps()
         {3, recordStore},
         {4, lookupIndexes},
         {5, fitnessStore},
+        {14, awardNames},
     };
     return list;
 }

@@ -64,9 +64,17 @@ QString cutLine(const QString& text, const QFont& font, double room)
 
 }
 
+// A family may name fallbacks after commas ("궁서체, Nanum Brush Script"):
+// the first one installed draws the text.
 QFont font(const QString& family, double points, bool bold)
 {
-    QFont f(family);
+    QStringList families;
+    for (const QString& name : family.split(QLatin1Char(',')))
+        if (!name.trimmed().isEmpty())
+            families << name.trimmed();
+    QFont f(families.value(0));
+    if (families.size() > 1)
+        f.setFamilies(families);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -5,6 +5,8 @@
 #include "fees/ui/FeeReceiptPage.h"
 #include "fees/ui/FeeSettlementPage.h"
 #include "fees/ui/FeeYearEndPage.h"
+#include "fees/ui/TfFee0010.h"
+#include "shell/ui/ScreenOpener.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitLists.h"
 #include "support/MainWindowTest.h"
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,35 @@ TEST_F(FeeLaterPagesTest, YearEndListsUntickedAndRefusesAYearThatIsNotFourDigits
     page.run(Action::Issue);
     EXPECT_EQ(printed(QStringLiteral("seqno || '/' || 회원명 || '/' || f16 || '/' || f26")),
               QStringList{QStringLiteral("1/라마바/130,000 원/130,000 원")});
+}
+
+TEST_F(FeeLaterPagesTest, TheFeeScreenHostsThePagesAndTheirMenuEntries)
+{
+    const struct {
+        QStringList path;
+        int page;
+    } cases[] = {{{QStringLiteral("수련비"), QStringLiteral("납부영수증발부")}, TfFee0010::ReceiptPage},
+                 {{QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("납부확인")}, TfFee0010::ReceiptPage},
+                 {{QStringLiteral("수련비"), QStringLiteral("연말정산/세무서제출")}, TfFee0010::YearEndPage},
+                 {{QStringLiteral("수련비"), QStringLiteral("미납수련비정산")}, TfFee0010::SettlementPage}};
+    TfFee0010* screen = nullptr;
+    for (const auto& c : cases) {
+        menuEntry(c.path)->trigger();
+        screen = qobject_cast<TfFee0010*>(main->opener().instance(QStringLiteral("TfFee0010")));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->currentPage(), c.page) << c.path.last().toStdString();
+    }
+    const auto button = [screen](const char* name) { return screen->findChild<QPushButton*>(QLatin1String(name)); };
+    EXPECT_TRUE(button("btnNew")->isEnabled());
+    EXPECT_FALSE(button("btnOk")->isEnabled());
+    EXPECT_FALSE(button("btnIssue")->isEnabled());
+    screen->findChild<Kit::DateField*>(QStringLiteral("dtpSettleFrom"))->setDate(QDate(2009, 1, 1));
+    QTest::mouseClick(button("btnNew"), Qt::LeftButton);
+    EXPECT_TRUE(button("btnOk")->isEnabled());
+    EXPECT_FALSE(button("btnNew")->isEnabled());
+    QTest::mouseClick(button("btnOk"), Qt::LeftButton);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM T_수련비납부 WHERE 비고 = '정산처리'")).toInt(), 2);   // 가나다's January and February
+    EXPECT_TRUE(button("btnNew")->isEnabled());
 }
 
 }

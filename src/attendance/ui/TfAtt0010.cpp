@@ -78,8 +78,7 @@ void TfAtt0010::openCard(int page, const QModelIndex& index)
     if (!index.isValid())
         return;
     const QString number = filters_[page].grid->model()->index(index.row(), 0).data().toString();
-    if (!number.isEmpty())
-        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+    mainWindow_.opener().openMemberCard(number);
 }
 
 void TfAtt0010::toolbarClicked(Button button)

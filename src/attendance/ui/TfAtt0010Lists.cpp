@@ -35,16 +35,6 @@ void fill(QStandardItemModel* model, const QList<QStringList>& rows)
     }
 }
 
-void preview(QWidget* parent, Session& session, const QString& file, const QString& title)
-{
-    ReportRequest request;
-    request.reportFileName = file;
-    request.windowTitle = title;
-    request.connect = ReportJob::connectionString();
-    request.destination = ReportRequest::Preview;
-    ReportPrinter::run(parent, session, request);
-}
-
 }
 
 void TfAtt0010::queryDaily()
@@ -98,13 +88,13 @@ QString TfAtt0010::dojangName() const
 void TfAtt0010::printDaily()
 {
     printAbsences(mainWindow_.session(), daily_, dojangName());
-    preview(this, mainWindow_.session(), QStringLiteral("일일결석.rpt"), QStringLiteral("일일결석자"));
+    ReportPrinter::preview(this, mainWindow_.session(), QStringLiteral("일일결석.rpt"), QStringLiteral("일일결석자"));
 }
 
 void TfAtt0010::printStatus()
 {
     AbsenceLists::printStatus(mainWindow_.session(), status_, statusFrom_, statusTo_, dojangName());
-    preview(this, mainWindow_.session(), QStringLiteral("결석현황.rpt"), QStringLiteral("결석현황 월간확인/결석일수별 현황"));
+    ReportPrinter::preview(this, mainWindow_.session(), QStringLiteral("결석현황.rpt"), QStringLiteral("결석현황 월간확인/결석일수별 현황"));
 }
 
 void TfAtt0010::openAwards()

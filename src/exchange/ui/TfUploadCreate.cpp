@@ -4,7 +4,6 @@
 #include "exchange/NewsletterFile.h"
 #include "exchange/NoticeFile.h"
 #include "exchange/TraineeDataFile.h"
-#include "shell/CommandMap.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitLists.h"
@@ -179,7 +178,7 @@ void TfUploadCreate::btnCreateClick()
 void TfUploadCreate::openCard(const QString& memberNumber)
 {
     mainWindow_.currentMember().set(memberNumber);
-    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), memberNumber}});
+    mainWindow_.opener().openMemberCard(memberNumber);
 }
 
 TfUploadCreate1::TfUploadCreate1(TfMain& mainWindow, QWidget* parent) : TfUploadCreate(Kind::TraineeData, mainWindow, parent) {}

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QStandardItemModel;
 class TfMain;
 
 namespace Kit {
@@ -16,12 +17,15 @@ class FeePage : public QWidget {
     Q_OBJECT
 public:
     enum class Action { New, Query, Ok, Cancel, Issue, MakeData };
+    static inline const QString kCaption = QStringLiteral("수련비");   // the screen's, for its messages
 
     FeePage(TfMain& mainWindow, QWidget* parent) : QWidget(parent), mainWindow_(mainWindow) {}
 
     virtual QSet<Action> actions() const = 0;   // the buttons live now
     virtual void run(Action action) = 0;        // inside the screen's guarded action
-    virtual void setNames(const QStringList& names) = 0;   // the active members, by name
+    // The active members' names for the name filter; the page fills its
+    // division choice itself when it is made.
+    virtual void setNames(const QStringList& names) = 0;
     virtual void leave() {}                     // another page comes to the front
 
 signals:
@@ -30,6 +34,10 @@ signals:
 
 protected:
     TfMain& mainWindow() const { return mainWindow_; }
+    QComboBox* nameCombo(const QString& objectName);   // typed or chosen, as every page's "이 름"
+    static void fillNames(QComboBox* box, const QStringList& names);
+    void showRows(QStandardItemModel* model, const QList<QStringList>& rows);   // and tells how many
+    void openCard(const QString& memberNumber) const;   // a double-click on a list row
 
 private:
     TfMain& mainWindow_;

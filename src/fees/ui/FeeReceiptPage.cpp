@@ -3,15 +3,13 @@
 #include "common/Clock.h"
 #include "datastore/DojangRecord.h"
 #include "exchange/NoticeFile.h"
-#include "fees/ui/FeePageFilters.h"
+#include "shell/ui/KitCombos.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/CommandMap.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitLists.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
-#include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
 
 #include <QHBoxLayout>
@@ -29,7 +27,11 @@ FeeReceiptPage::FeeReceiptPage(TfMain& mainWindow, QWidget* parent) : FeePage(ma
     period_->from()->setDate(Clock::today());
     period_->to()->setDate(Clock::today());
     head->addWidget(period_);
-    filters_ = std::make_unique<FeePageFilters>(4, mainWindow.session(), head, this);
+    division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision4"), this);
+    division_->fill(mainWindow.session());
+    name_ = nameCombo(QStringLiteral("cboName4"));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, this));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), name_, this));
     auto* plain = new QRadioButton(QStringLiteral("형식출력"), this);
     plain->setObjectName(QStringLiteral("rbPlain"));
     plain->setChecked(true);
@@ -53,10 +55,8 @@ FeeReceiptPage::FeeReceiptPage(TfMain& mainWindow, QWidget* parent) : FeePage(ma
     list_->setAccessibleName(QStringLiteral("영수증 발부"));
     column->addWidget(list_, 1);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { openMember(list_->indexOfTopLevelItem(item)); });
+            [this](QTreeWidgetItem* item) { openCard(item->text(0)); });
 }
-
-FeeReceiptPage::~FeeReceiptPage() = default;
 
 QSet<FeePage::Action> FeeReceiptPage::actions() const
 {
@@ -75,7 +75,7 @@ void FeeReceiptPage::run(Action action)
 
 void FeeReceiptPage::setNames(const QStringList& names)
 {
-    filters_->setNames(names);
+    fillNames(name_, names);
 }
 
 QList<FeeReceipts::Row> FeeReceiptPage::tickedRows() const
@@ -90,7 +90,7 @@ QList<FeeReceipts::Row> FeeReceiptPage::tickedRows() const
 void FeeReceiptPage::lookUp()
 {
     rows_ = FeeReceipts::lookUp(mainWindow().session(),
-                                {period_->from()->date(), period_->to()->date(), filters_->namePrefix(), filters_->division()});
+                                {period_->from()->date(), period_->to()->date(), name_->currentText().trimmed(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("div"))});
     list_->clear();
     for (int i = 0; i < rows_.size(); ++i) {
         const FeeReceipts::Row& row = rows_[i];
@@ -100,7 +100,7 @@ void FeeReceiptPage::lookUp()
     }
     emit found(int(rows_.size()));
     if (rows_.isEmpty())
-        Messages::show(this, QMessageBox::Critical, QStringLiteral("수련비"), FeeReceipts::kNoData);
+        Messages::show(this, QMessageBox::Critical, kCaption, FeeReceipts::kNoData);
 }
 
 void FeeReceiptPage::issue()
@@ -114,17 +114,9 @@ void FeeReceiptPage::issue()
 void FeeReceiptPage::writeFile()
 {
     if (rows_.isEmpty()) {
-        Messages::show(this, QMessageBox::Information, window()->windowTitle(), NoticeMessages::kListFirst);
+        Messages::show(this, QMessageBox::Information, kCaption, NoticeMessages::kListFirst);
         return;
     }
     const QString path = FeeReceipts::writeFile(mainWindow().session(), tickedRows());
-    Messages::information(this, NoticeMessages::created(path), window()->windowTitle());
-}
-
-void FeeReceiptPage::openMember(int row)
-{
-    if (row < 0 || row >= rows_.size())
-        return;
-    mainWindow().opener().open(CommandMap::screen(QStringLiteral("TfPer0020")),
-                               {{QStringLiteral("회원번호"), rows_[row].memberNumber}});
+    Messages::information(this, NoticeMessages::created(path), kCaption);
 }

@@ -2,13 +2,13 @@
 #include "fees/FeeReceipts.h"
 #include "fees/ui/FeePage.h"
 
-#include <memory>
-
-class FeePageFilters;
 class QPlainTextEdit;
 class QRadioButton;
 
+class QComboBox;
+
 namespace Kit {
+class DivisionCombo;
 class PeriodFilter;
 class TickedList;
 }
@@ -19,7 +19,6 @@ class FeeReceiptPage : public FeePage {
     Q_OBJECT
 public:
     FeeReceiptPage(TfMain& mainWindow, QWidget* parent);
-    ~FeeReceiptPage() override;
 
     QSet<Action> actions() const override;
     void run(Action action) override;
@@ -32,9 +31,9 @@ private:
     void lookUp();
     void issue();
     void writeFile();
-    void openMember(int row);
 
-    std::unique_ptr<FeePageFilters> filters_;
+    Kit::DivisionCombo* division_;
+    QComboBox* name_;
     Kit::PeriodFilter* period_;
     QPlainTextEdit* footer_;
     QRadioButton* forms_;

@@ -3,10 +3,11 @@
 #include "common/Clock.h"
 #include "fees/FeeSettlement.h"
 #include "fees/FeeReceipts.h"
-#include "fees/ui/FeePageFilters.h"
+#include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
 #include "shell/ui/KitLists.h"
 #include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 
 #include <QHBoxLayout>
@@ -30,7 +31,11 @@ FeeSettlementPage::FeeSettlementPage(TfMain& mainWindow, QWidget* parent) : FeeP
     head->addWidget(from_);
     head->addWidget(new QLabel(QStringLiteral("~"), this));
     head->addWidget(to_);
-    filters_ = std::make_unique<FeePageFilters>(5, mainWindow.session(), head, this);
+    division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision5"), this);
+    division_->fill(mainWindow.session());
+    name_ = nameCombo(QStringLiteral("cboName5"));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, this));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), name_, this));
     head->addStretch(1);
     column->addLayout(head);
     list_ = new Kit::TickedList(QStringLiteral("lstSettlement"),
@@ -41,8 +46,6 @@ FeeSettlementPage::FeeSettlementPage(TfMain& mainWindow, QWidget* parent) : FeeP
     list_->setAccessibleName(QStringLiteral("수련비 정산"));
     column->addWidget(list_, 1);
 }
-
-FeeSettlementPage::~FeeSettlementPage() = default;
 
 QSet<FeePage::Action> FeeSettlementPage::actions() const
 {
@@ -65,7 +68,7 @@ void FeeSettlementPage::run(Action action)
 
 void FeeSettlementPage::setNames(const QStringList& names)
 {
-    filters_->setNames(names);
+    fillNames(name_, names);
 }
 
 // Pending rows are not carried to another page.
@@ -77,7 +80,7 @@ void FeeSettlementPage::leave()
 
 FeeRegister::Filter FeeSettlementPage::filter() const
 {
-    return {filters_->namePrefix(), filters_->division(), from_->date(), to_->date()};
+    return {name_->currentText().trimmed(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("div")), from_->date(), to_->date()};
 }
 
 void FeeSettlementPage::show(const QList<FeeRegister::Row>& rows, bool ticked)

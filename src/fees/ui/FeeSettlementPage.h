@@ -2,11 +2,11 @@
 #include "fees/FeeRegister.h"
 #include "fees/ui/FeePage.h"
 
-#include <memory>
 
-class FeePageFilters;
+class QComboBox;
 
 namespace Kit {
+class DivisionCombo;
 class DateField;
 class TickedList;
 }
@@ -17,7 +17,6 @@ class FeeSettlementPage : public FeePage {
     Q_OBJECT
 public:
     FeeSettlementPage(TfMain& mainWindow, QWidget* parent);
-    ~FeeSettlementPage() override;
 
     QSet<Action> actions() const override;
     void run(Action action) override;
@@ -36,7 +35,8 @@ private:
     void confirm();
     void cancel();
 
-    std::unique_ptr<FeePageFilters> filters_;
+    Kit::DivisionCombo* division_;
+    QComboBox* name_;
     Kit::DateField* from_;
     Kit::DateField* to_;
     Kit::TickedList* list_;

@@ -2,14 +2,12 @@
 
 #include "common/Clock.h"
 #include "datastore/DojangRecord.h"
-#include "fees/ui/FeePageFilters.h"
+#include "shell/ui/KitCombos.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/CommandMap.h"
 #include "shell/ui/KitLists.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
-#include "shell/ui/ScreenOpener.h"
 #include "shell/ui/TfMain.h"
 
 #include <QHBoxLayout>
@@ -22,7 +20,11 @@ FeeYearEndPage::FeeYearEndPage(TfMain& mainWindow, QWidget* parent) : FeePage(ma
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(3, 3, 3, 3);
     auto* head = new QHBoxLayout;
-    filters_ = std::make_unique<FeePageFilters>(6, mainWindow.session(), head, this);
+    division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision6"), this);
+    division_->fill(mainWindow.session());
+    name_ = nameCombo(QStringLiteral("cboName6"));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, this));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), name_, this));
     head->addStretch(1);
     column->addLayout(head);
     auto* form = new QHBoxLayout;
@@ -43,10 +45,8 @@ FeeYearEndPage::FeeYearEndPage(TfMain& mainWindow, QWidget* parent) : FeePage(ma
     list_->setAccessibleName(QStringLiteral("연말정산/세무서"));
     column->addWidget(list_, 1);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { openMember(list_->indexOfTopLevelItem(item)); });
+            [this](QTreeWidgetItem* item) { openCard(item->text(0)); });
 }
-
-FeeYearEndPage::~FeeYearEndPage() = default;
 
 QLineEdit* FeeYearEndPage::field(const QString& objectName, const QString& label, const QString& text, int width)
 {
@@ -72,12 +72,12 @@ void FeeYearEndPage::run(Action action)
 
 void FeeYearEndPage::setNames(const QStringList& names)
 {
-    filters_->setNames(names);
+    fillNames(name_, names);
 }
 
 void FeeYearEndPage::lookUp()
 {
-    rows_ = YearEndCertificates::lookUp(mainWindow().session(), {filters_->namePrefix(), filters_->division()});
+    rows_ = YearEndCertificates::lookUp(mainWindow().session(), {name_->currentText().trimmed(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("div"))});
     list_->clear();
     for (int i = 0; i < rows_.size(); ++i) {
         const YearEndCertificates::Row& row = rows_[i];
@@ -92,7 +92,7 @@ void FeeYearEndPage::lookUp()
 void FeeYearEndPage::issue()
 {
     if (const QString refusal = YearEndCertificates::yearRefusal(year_->text()); !refusal.isEmpty()) {
-        Messages::show(this, QMessageBox::Information, window()->windowTitle(), refusal, QMessageBox::Ok);
+        Messages::show(this, QMessageBox::Information, kCaption, refusal, QMessageBox::Ok);
         year_->setFocus();
         return;
     }
@@ -106,12 +106,4 @@ void FeeYearEndPage::issue()
                                     daysPerWeek_->text(), DojangRecord::name(session), Clock::today()});
     ReportPrinter::run(this, session,
                        {QStringLiteral("납입증명.rpt"), QStringLiteral("연말정산"), ReportJob::connectionString(), ReportRequest::Preview, {}});
-}
-
-void FeeYearEndPage::openMember(int row)
-{
-    if (row < 0 || row >= rows_.size())
-        return;
-    mainWindow().opener().open(CommandMap::screen(QStringLiteral("TfPer0020")),
-                               {{QStringLiteral("회원번호"), rows_[row].memberNumber}});
 }

@@ -2,13 +2,13 @@
 #include "fees/YearEndCertificates.h"
 #include "fees/ui/FeePage.h"
 
-#include <memory>
-
-class FeePageFilters;
 class QLayout;
 class QLineEdit;
 
+class QComboBox;
+
 namespace Kit {
+class DivisionCombo;
 class TickedList;
 }
 
@@ -18,7 +18,6 @@ class FeeYearEndPage : public FeePage {
     Q_OBJECT
 public:
     FeeYearEndPage(TfMain& mainWindow, QWidget* parent);
-    ~FeeYearEndPage() override;
 
     QSet<Action> actions() const override;
     void run(Action action) override;
@@ -30,9 +29,9 @@ private:
     QLineEdit* field(const QString& objectName, const QString& label, const QString& text, int width);
     void lookUp();
     void issue();
-    void openMember(int row);
 
-    std::unique_ptr<FeePageFilters> filters_;
+    Kit::DivisionCombo* division_;
+    QComboBox* name_;
     QLineEdit* year_;
     QLineEdit* parentName_;
     QLineEdit* parentNumber_;

@@ -5,6 +5,7 @@
 #include "datastore/DbError.h"
 #include "datastore/DojangRecord.h"
 #include "fees/ClosedMonth.h"
+#include "fees/ui/FeePage.h"
 #include "shell/ScreenLock.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
@@ -70,7 +71,12 @@ void TfFee0010::fillSelectors()
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         const QStringList names = FeeRegister::memberNames(session);
+        for (FeePage* page : pages_)
+            if (page)
+                page->setNames(names);
         for (Selectors& s : selectors_) {
+            if (!s.division)
+                continue;
             s.division->fill(session);
             s.name->addItem(QString());
             s.name->addItems(names);
@@ -130,6 +136,8 @@ void TfFee0010::loadPage()
         closeAllRows();
         mode_ = Mode::Idle;
     }
+    if (currentPage() != loadedPage_ && loadedPage_ >= 0 && pages_[loadedPage_])
+        pages_[loadedPage_]->leave();
     loadedPage_ = currentPage();
     refreshButtons();
 }
@@ -140,9 +148,24 @@ void TfFee0010::setMode(Mode mode)
     refreshButtons();
 }
 
-// Pages 2 to 6 keep their buttons off until their lists are built.
+// The register sets its buttons by its mode; a later page says which of
+// its actions are live. A page not built yet keeps them all off.
 void TfFee0010::refreshButtons()
 {
+    if (FeePage* page = pageInFront()) {
+        const QSet<FeePage::Action> live = page->actions();
+        const auto enable = [this](Button button, bool on) { toolbar_->button(button)->setEnabled(on); };
+        enable(Button::New, live.contains(FeePage::Action::New));
+        enable(Button::Query, live.contains(FeePage::Action::Query));
+        enable(Button::Edit, false);
+        enable(Button::Delete, false);
+        enable(Button::Ok, live.contains(FeePage::Action::Ok));
+        enable(Button::Cancel, live.contains(FeePage::Action::Cancel));
+        enable(Button::Close, true);
+        btnIssue_->setEnabled(live.contains(FeePage::Action::Issue));
+        btnMakeData_->setEnabled(live.contains(FeePage::Action::MakeData));
+        return;
+    }
     const bool hasRows = model_->rowCount() > 0;
     const bool register_ = currentPage() == RegisterPage;
     const auto enable = [this](Button button, bool on) { toolbar_->button(button)->setEnabled(on); };
@@ -157,8 +180,34 @@ void TfFee0010::refreshButtons()
     btnMakeData_->setEnabled(false);
 }
 
+FeePage* TfFee0010::pageInFront() const
+{
+    return currentPage() >= 0 ? pages_[currentPage()] : nullptr;
+}
+
+void TfFee0010::connectPage(FeePage* page)
+{
+    connect(page, &FeePage::actionsChanged, this, &TfFee0010::refreshButtons);
+    connect(page, &FeePage::found, this, [this](int rows) { lblFound_->setText(QStringLiteral("검색인원 : %1").arg(rows)); });
+}
+
+void TfFee0010::runOnPage(int action)
+{
+    if (FeePage* page = pageInFront())
+        guardedAction(this, [page, action] { page->run(FeePage::Action(action)); });
+}
+
 void TfFee0010::toolbarClicked(Button button)
 {
+    if (pageInFront() && button != Button::Close) {
+        const QHash<Button, FeePage::Action> routed{{Button::New, FeePage::Action::New},
+                                                    {Button::Query, FeePage::Action::Query},
+                                                    {Button::Ok, FeePage::Action::Ok},
+                                                    {Button::Cancel, FeePage::Action::Cancel}};
+        if (routed.contains(button))
+            runOnPage(int(routed.value(button)));
+        return;
+    }
     switch (button) {
     case Button::New:
         guardedAction(this, [this] { propose(); });

@@ -10,6 +10,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTabWidget;
 class QVBoxLayout;
+class FeePage;
 class TfMain;
 
 namespace Kit {
@@ -37,6 +38,7 @@ public:
     Mode mode() const { return mode_; }
     bool isLocked() const;
     QStandardItemModel* listModel() const { return model_; }
+    FeePage* page(int index) const { return pages_[index]; }   // null for the register
     const QList<FeeRegister::Row>& rows() const { return rows_; }
 
 private:
@@ -55,6 +57,9 @@ private:
     void unlock();
 
     void toolbarClicked(Kit::ModeToolbar::Button button);
+    FeePage* pageInFront() const;
+    void runOnPage(int action);
+    void connectPage(FeePage* page);
     void refreshButtons();
     void setMode(Mode mode);
     void show(const QList<FeeRegister::Row>& rows);
@@ -87,6 +92,7 @@ private:
     Kit::Grid* grid_ = nullptr;
     QStandardItemModel* model_ = nullptr;
     Selectors selectors_[PageCount];
+    FeePage* pages_[PageCount] = {};
     QList<FeeRegister::Row> rows_;
     Mode mode_ = Mode::Idle;
     int loadedPage_ = -1;

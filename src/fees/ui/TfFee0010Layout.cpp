@@ -1,5 +1,11 @@
 #include "fees/ui/TfFee0010.h"
 
+#include "fees/ui/FeeMonthPage.h"
+#include "fees/ui/FeeUnpaidPage.h"
+#include "fees/ui/FeeReceiptPage.h"
+#include "fees/ui/FeeSettlementPage.h"
+#include "fees/ui/FeeYearEndPage.h"
+
 #include "common/Clock.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -81,6 +87,25 @@ void TfFee0010::buildLockPanel(QVBoxLayout* layout)
 // come with their own work.
 QWidget* TfFee0010::buildPage(int index)
 {
+    switch (index) {
+    case MonthPage:
+        connectPage(pages_[index] = new FeeMonthPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case UnpaidPage:
+        connectPage(pages_[index] = new FeeUnpaidPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case ReceiptPage:
+        connectPage(pages_[index] = new FeeReceiptPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case SettlementPage:
+        connectPage(pages_[index] = new FeeSettlementPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case YearEndPage:
+        connectPage(pages_[index] = new FeeYearEndPage(mainWindow_, pageControl_));
+        return pages_[index];
+    default:
+        break;
+    }
     auto* widget = new QWidget(pageControl_);
     widget->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
     auto* column = new QVBoxLayout(widget);
@@ -156,6 +181,8 @@ void TfFee0010::buildToolbar(QVBoxLayout* layout)
     btnMakeData_->setAccessibleName(QStringLiteral("자료생성"));
     row->insertWidget(closeAt, btnMakeData_);
     row->insertWidget(closeAt, btnIssue_);
+    connect(btnIssue_, &QPushButton::clicked, this, [this] { runOnPage(int(FeePage::Action::Issue)); });
+    connect(btnMakeData_, &QPushButton::clicked, this, [this] { runOnPage(int(FeePage::Action::MakeData)); });
     // Nine buttons share the 788-wide screen: narrower than the kit's usual.
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
         button->setMinimumWidth(78);

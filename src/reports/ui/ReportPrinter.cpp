@@ -120,3 +120,17 @@ void setDialogAnswer(std::function<bool(QPrinter&)> answer)
 }
 
 }
+
+namespace ReportPrinter {
+
+Started preview(QWidget* parent, Session& session, const QString& reportFileName, const QString& windowTitle)
+{
+    ReportRequest request;
+    request.reportFileName = reportFileName;
+    request.windowTitle = windowTitle;
+    request.connect = ReportJob::connectionString();
+    request.destination = ReportRequest::Preview;
+    return run(parent, session, request);
+}
+
+}

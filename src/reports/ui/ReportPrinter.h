@@ -26,6 +26,8 @@ struct Started {
 enum class Route { DefaultPrinter, Dialog };
 
 Started run(QWidget* parent, Session& session, const ReportRequest& request);
+// The usual request: a template over the program's data, in the preview window.
+Started preview(QWidget* parent, Session& session, const QString& reportFileName, const QString& windowTitle);
 // DefaultPrinter: no questions; Dialog: the system print dialog first.
 Outcome print(QWidget* parent, const ReportDocument& document, Route route);
 

@@ -48,6 +48,11 @@ QStringList TickedList::tickedKeys() const
     return keys;
 }
 
+QString TickedList::currentKey() const
+{
+    return currentItem() ? currentItem()->data(0, kKeyRole).toString() : QString();
+}
+
 PeriodFilter::PeriodFilter(const QString& objectName, const QString& label, QWidget* parent) : QWidget(parent)
 {
     setObjectName(objectName);

@@ -18,6 +18,7 @@ public:
     void addRow(const QString& key, const QStringList& texts, bool ticked = true);
     void setAllTicked(bool ticked);
     QStringList tickedKeys() const;
+    QString currentKey() const;   // of the focused row, "" without one
 };
 
 // From and to dates of a list: both filled and in order, or the list is

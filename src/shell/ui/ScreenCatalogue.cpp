@@ -1,7 +1,17 @@
 #include "shell/ui/ScreenCatalogue.h"
 
 #include "attendance/ui/TfAtt0010.h"
+#include "documents/ui/TfPri0010.h"
+#include "documents/ui/TfPri0040.h"
+#include "documents/ui/TfPri8010.h"
+#include "documents/ui/TfPri8020.h"
+#include "documents/ui/TfPri8030.h"
+#include "exams/ui/TfPri0070.h"
+#include "exams/ui/TfrmDanNoInput.h"
 #include "exchange/ui/DataActions.h"
+#include "exchange/ui/TfAssSend.h"
+#include "exchange/ui/TfDataReceive.h"
+#include "exchange/ui/TfDataSend.h"
 #include "exchange/ui/TfDel10.h"
 #include "exchange/ui/TfUploadCreate.h"
 #include "fees/ui/TfEndCancel.h"
@@ -54,6 +64,12 @@ void registerExchange(ScreenOpener& opener, TfMain& mainWindow)
     opener.registerAction(QStringLiteral("Restore"), [&mainWindow] { DataActions::restore(mainWindow); });
     opener.registerScreen(QStringLiteral("TfDel10"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfDel10(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfAssSend"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfAssSend(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDataSend"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDataSend(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfDataReceive"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfDataReceive(mainWindow); });
     opener.registerScreen(QStringLiteral("TfUploadCreate1"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfUploadCreate1(mainWindow); });
     opener.registerScreen(QStringLiteral("TfUploadCreate2"), ScreenOpener::Style::Work,
@@ -66,6 +82,28 @@ void registerAttendance(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfAtt0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfAtt0010(mainWindow); });
+}
+
+void registerDocuments(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfPri0010"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri0040"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri0040(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8020"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8020(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri8030"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri8030(mainWindow); });
+}
+
+void registerExams(ScreenOpener& opener, TfMain& mainWindow)
+{
+    opener.registerScreen(QStringLiteral("TfPri0070"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPri0070(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfrmDanNoInput"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfrmDanNoInput(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
@@ -82,6 +120,8 @@ void registerAll(ScreenOpener& opener, TfMain& mainWindow)
     registerMembers(opener, mainWindow);
     registerAttendance(opener, mainWindow);
     registerStatistics(opener, mainWindow);
+    registerDocuments(opener, mainWindow);
+    registerExams(opener, mainWindow);
     registerExchange(opener, mainWindow);
 }
 

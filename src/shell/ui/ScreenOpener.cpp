@@ -218,3 +218,9 @@ void ScreenOpener::choosePage(QWidget* screen, const Target& target, bool create
     if (load)
         work->loadPage();
 }
+
+void ScreenOpener::openMemberCard(const QString& memberNumber)
+{
+    if (!memberNumber.isEmpty())
+        open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), memberNumber}});
+}

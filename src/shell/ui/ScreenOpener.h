@@ -39,6 +39,8 @@ public:
     // targets that are not screens or not available. A work screen receives
     // `arguments` (when there are any) before its page is chosen.
     QWidget* open(const CommandMap::Target& target, const QVariantMap& arguments = {});
+    // The personal card of a member, as a double-click on any list opens it.
+    void openMemberCard(const QString& memberNumber);
     QWidget* instance(const QString& name) const;
 
 signals:

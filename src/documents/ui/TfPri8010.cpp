@@ -1,0 +1,164 @@
+#include "documents/ui/TfPri8010.h"
+
+#include "common/Clock.h"
+#include "datastore/DojangRecord.h"
+#include "reports/ui/ReportPrinter.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitLists.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/ScreenOpener.h"
+#include "shell/ui/TfMain.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace CompletionCertificates;
+using Button = Kit::ModeToolbar::Button;
+
+TfPri8010::TfPri8010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("TfPri8010"));
+    setWindowTitle(QStringLiteral("수료증 발부"));
+    build();
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(activeTotal(session)));
+        cboDivision_->fill(session);
+        const QStringList stored = storedLines(session);
+        for (int i = 0; i < int(lines_.size()); ++i)
+            lines_[i]->setValue(stored.value(i));
+    });
+    fillNames();
+}
+
+void TfPri8010::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("수 료 증 발 부"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
+
+    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), this, 6);
+    cboName_ = new Kit::CodeCombo(QStringLiteral("cboName"), this);
+    edtRemark_ = new Kit::TextField(QStringLiteral("edtRemark"), this, 255);
+    rbFormatted_ = new QRadioButton(QStringLiteral("형식 출력"), this);
+    rbFormatted_->setObjectName(QStringLiteral("rbFormatted"));
+    rbFormatted_->setChecked(true);
+    auto* rbForms = new QRadioButton(QStringLiteral("Forms 출력"), this);
+    rbForms->setObjectName(QStringLiteral("rbForms"));
+
+    auto* filters = new QGridLayout;
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("부  별"), cboDivision_, this), 0, 0);
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("이    름"), cboName_, this), 1, 0);
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("비    고"), edtRemark_, this), 2, 0);
+    auto* style = new QHBoxLayout;
+    style->addWidget(rbFormatted_);
+    style->addWidget(rbForms);
+    filters->addLayout(style, 3, 0);
+    auto* texts = new QGroupBox(QStringLiteral("수료증 내용"), this);
+    auto* textLayout = new QVBoxLayout(texts);
+    textLayout->setSpacing(2);
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        lines_[i] = new Kit::TextField(QStringLiteral("edtLine%1").arg(i + 1), texts, 50);
+        lines_[i]->setAccessibleName(QStringLiteral("수료증 내용 %1").arg(i + 1));
+        textLayout->addWidget(lines_[i]);
+    }
+    auto* top = new QHBoxLayout;
+    top->addLayout(filters, 2);
+    top->addWidget(texts, 3);
+    layout->addLayout(top);
+
+    lvList_ = new Kit::TickedList(QStringLiteral("lvList"),
+                                  {QStringLiteral("  회원번호"), QStringLiteral("     회원명"), QStringLiteral("    부"), QStringLiteral("   현급 "),
+                                   QStringLiteral("   생년월일"), QStringLiteral("   학년"), QStringLiteral(" 반"), QStringLiteral("비고")},
+                                  this);
+    lvList_->setAccessibleName(QStringLiteral("수료증 발부 명단"));
+    layout->addWidget(lvList_, 1);
+
+    toolbar_ = new Kit::ModeToolbar(this);
+    for (Button unused : {Button::New, Button::Edit, Button::Delete})
+        toolbar_->setUnused(unused);
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    QPushButton* issue = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
+    issue->setAccessibleName(QStringLiteral("발부"));
+    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), issue);
+    layout->addWidget(toolbar_);
+
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri8010::toolbarClicked);
+    connect(issue, &QPushButton::clicked, this, &TfPri8010::btnIssueClick);
+    connect(cboDivision_, &QComboBox::currentIndexChanged, this, &TfPri8010::fillNames);
+    connect(lvList_, &QTreeWidget::itemDoubleClicked, this, &TfPri8010::openCard);
+}
+
+// The name list follows the division: the active members of it.
+void TfPri8010::fillNames()
+{
+    guardedAction(this, [this] {
+        QList<CodeLists::Item> names;
+        QStringList seen;
+        const SqlCondition division = cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division"));
+        for (const Trainee& trainee : trainees(mainWindow_.session(), division, QString()))
+            if (!seen.contains(trainee.name)) {
+                seen << trainee.name;
+                names.append({trainee.name, trainee.name});
+            }
+        cboName_->fill(names);
+    });
+}
+
+void TfPri8010::toolbarClicked(Button button)
+{
+    if (button == Button::Query)
+        btnQueryClick();
+    else if (button == Button::Close)
+        ScreenKit::closeScreen(this);
+}
+
+void TfPri8010::btnQueryClick()
+{
+    guardedAction(this, [this] {
+        const SqlCondition division = cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division"));
+        const QList<Trainee> found = trainees(mainWindow_.session(), division, cboName_->code());
+        const QString remark = edtRemark_->text();
+        lvList_->clear();
+        listed_.clear();
+        for (const Trainee& t : found) {
+            lvList_->addRow(t.number, {t.number, t.name, t.division, t.grade, t.birthDate, t.schoolYear, t.schoolClass, remark});
+            listed_.insert(t.number, {t.number, t.name, remark});
+        }
+        lblFound_->setText(QStringLiteral("검색인원 : %1").arg(found.size()));
+    });
+}
+
+void TfPri8010::btnIssueClick()
+{
+    QList<Issue> issues;
+    for (const QString& number : lvList_->tickedKeys())
+        issues << listed_.value(number);
+    if (issues.isEmpty())
+        return;
+    QStringList texts;
+    for (Kit::TextField* line : lines_)
+        texts << line->text();
+    const bool issued = guardedAction(this, QStringLiteral("수료증을 발부하지 못했습니다."),
+                                      [&] { issue(mainWindow_.session(), issues, texts, Clock::today()); });
+    if (!issued)
+        return;
+    ReportPrinter::run(this, mainWindow_.session(),
+                       {certificateTemplate(rbFormatted_->isChecked()), QStringLiteral("수료증 발부"), {}, ReportRequest::Preview, {}});
+}
+
+void TfPri8010::openCard()
+{
+    const QString number = lvList_->currentKey();
+    if (!number.isEmpty())
+        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+}

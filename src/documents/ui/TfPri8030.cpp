@@ -1,0 +1,139 @@
+#include "documents/ui/TfPri8030.h"
+
+#include "datastore/DojangRecord.h"
+#include "reports/ReportJob.h"
+#include "reports/ui/ReportPrinter.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/ScreenOpener.h"
+#include "shell/ui/TfMain.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+using namespace TraineeRegister;
+using Button = Kit::ModeToolbar::Button;
+
+namespace {
+QStandardItem* cell(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+}
+
+TfPri8030::TfPri8030(TfMain& mainWindow, QWidget* parent)
+    : WorkScreen(parent), mainWindow_(mainWindow), connection_(ReportJob::connectionString())
+{
+    setObjectName(QStringLiteral("TfPri8030"));
+    setWindowTitle(QStringLiteral("수련생 명부"));
+    QStringList grades;
+    guardedAction(this, [&] { grades = gradeItems(mainWindow_.session()).mid(1); });
+    build(grades);
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(activeTotal(session)));
+        cboDivision_->fill(session);
+        cboSchoolYear_->fill(session);
+    });
+}
+
+void TfPri8030::build(const QStringList& gradeItems)
+{
+    auto* layout = new QVBoxLayout(this);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("수 련 생 명 부"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
+
+    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), this, 6);
+    cboSchoolYear_ = new Kit::SchoolYearCombo(QStringLiteral("cboSchoolYear"), this);
+    cboGradeFrom_ = new Kit::ChoiceCombo(QStringLiteral("cboGradeFrom"), gradeItems, this);
+    cboGradeTo_ = new Kit::ChoiceCombo(QStringLiteral("cboGradeTo"), gradeItems, this);
+    edtEvent_ = new Kit::TextField(QStringLiteral("edtEvent"), this, 50);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("부  별"), cboDivision_, this));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("학  년"), cboSchoolYear_, this));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("급   품"), cboGradeFrom_, this));
+    filters->addWidget(new QLabel(QStringLiteral("~"), this));
+    filters->addWidget(cboGradeTo_);
+    filters->addStretch(1);
+    cboGradeTo_->setAccessibleName(QStringLiteral("급품 끝"));
+    for (QComboBox* combo : {static_cast<QComboBox*>(cboDivision_), static_cast<QComboBox*>(cboGradeFrom_),
+                             static_cast<QComboBox*>(cboGradeTo_)})
+        combo->setMinimumWidth(130);
+    layout->addLayout(filters);
+    auto* eventRow = new QHBoxLayout;
+    eventRow->addWidget(ScreenKit::labelled(QStringLiteral("행 사 명"), edtEvent_, this));
+    eventRow->addStretch(1);
+    layout->addLayout(eventRow);
+
+    list_ = new QStandardItemModel(0, 7, this);
+    list_->setHorizontalHeaderLabels({QStringLiteral("   회원번호"), QStringLiteral("       부"), QStringLiteral("    이 름"),
+                                      QStringLiteral("    현 급"), QStringLiteral(" 전화 번호"), QStringLiteral("  학 년"),
+                                      QStringLiteral("비고")});
+    grdList_ = new Kit::Grid(QStringLiteral("grdList"), QStringLiteral("수련생 명단"), this);
+    grdList_->setReadOnly(list_);
+    grdList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdList_->verticalHeader()->hide();
+    grdList_->horizontalHeader()->setStretchLastSection(true);
+    grdList_->setColumnWidth(1, 150);
+    layout->addWidget(grdList_, 1);
+
+    toolbar_ = new Kit::ModeToolbar(this);
+    for (Button unused : {Button::New, Button::Edit, Button::Delete})
+        toolbar_->setUnused(unused);
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    QPushButton* print = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
+    print->setAccessibleName(QStringLiteral("인쇄"));
+    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), print);
+    layout->addWidget(toolbar_);
+
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri8030::toolbarClicked);
+    connect(print, &QPushButton::clicked, this, &TfPri8030::btnPrintClick);
+    connect(grdList_, &QAbstractItemView::doubleClicked, this, &TfPri8030::openCard);
+}
+
+void TfPri8030::toolbarClicked(Button button)
+{
+    if (button == Button::Query)
+        btnQueryClick();
+    else if (button == Button::Close)
+        ScreenKit::closeScreen(this);
+}
+
+void TfPri8030::btnQueryClick()
+{
+    guardedAction(this, [this] {
+        listed_ = trainees(mainWindow_.session(), cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")),
+                           cboSchoolYear_->condition(QStringLiteral("a.학년"), QStringLiteral("schoolYear")),
+                           gradeCondition(cboGradeFrom_->currentText(), cboGradeTo_->currentText()));
+        list_->removeRows(0, list_->rowCount());
+        for (const Trainee& t : listed_)
+            list_->appendRow({cell(t.number), cell(t.division), cell(t.name), cell(t.grade), cell(t.telephone), cell(t.schoolYear), cell(QString())});
+        lblFound_->setText(QStringLiteral("검색인원 : %1").arg(listed_.size()));
+    });
+}
+
+void TfPri8030::btnPrintClick()
+{
+    if (!guardedAction(this, [this] { fill(mainWindow_.session(), listed_, cboDivision_->currentText(), edtEvent_->text()); }))
+        return;
+    ReportPrinter::run(this, mainWindow_.session(), {kTemplate, QStringLiteral("수련생명부"), connection_, ReportRequest::Preview, {}});
+}
+
+void TfPri8030::openCard(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString number = list_->item(index.row(), 0)->text();
+    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+}

@@ -1,0 +1,152 @@
+#include "exams/ui/TfPri0070.h"
+
+#include "common/Clock.h"
+#include "datastore/DojangRecord.h"
+#include "datastore/RecordRules.h"
+#include "reports/ReportJob.h"
+#include "reports/ui/ReportPrinter.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitLists.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/ScreenOpener.h"
+#include "shell/ui/TfMain.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace GradeCertificates;
+using Button = Kit::ModeToolbar::Button;
+
+TfPri0070::TfPri0070(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("TfPri0070"));
+    setWindowTitle(QStringLiteral("급증 발부"));
+    build();
+    edtExamDate_->setDate(Clock::today());
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(activeTotal(session)));
+        cboDivision_->fill(session);
+        QList<CodeLists::Item> names;
+        QStringList seen;
+        for (const Trainee& t : trainees(session, {}, QString()))
+            if (!seen.contains(t.name)) {
+                seen << t.name;
+                names.append({t.name, t.name});
+            }
+        std::sort(names.begin(), names.end(), [](const CodeLists::Item& a, const CodeLists::Item& b) { return a.text < b.text; });
+        cboName_->fill(names);
+        edtExam_->setValue(QString::number(RecordRules::latestExamNumber(session)));
+    });
+}
+
+void TfPri0070::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("급 증 발 부"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
+
+    cboName_ = new Kit::CodeCombo(QStringLiteral("cboName"), this);
+    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), this);
+    edtExam_ = new Kit::TextField(QStringLiteral("edtExam"), this, 4);
+    edtExam_->setMaximumWidth(60);
+    edtExamDate_ = new Kit::DateField(QStringLiteral("edtExamDate"), this);
+    rbFormatted_ = new QRadioButton(QStringLiteral("형식 출력"), this);
+    rbFormatted_->setObjectName(QStringLiteral("rbFormatted"));
+    rbFormatted_->setChecked(true);
+    auto* rbForms = new QRadioButton(QStringLiteral("Forms 출력"), this);
+    rbForms->setObjectName(QStringLiteral("rbForms"));
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("개    인"), cboName_, this));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("부    별"), cboDivision_, this));
+    filters->addStretch(1);
+    layout->addLayout(filters);
+    auto* exam = new QHBoxLayout;
+    exam->addWidget(ScreenKit::labelled(QStringLiteral("심 사 명"), edtExam_, this));
+    exam->addWidget(new QLabel(QStringLiteral("회"), this));
+    exam->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일 자"), edtExamDate_, this));
+    exam->addWidget(rbFormatted_);
+    exam->addWidget(rbForms);
+    exam->addStretch(1);
+    layout->addLayout(exam);
+
+    lvList_ = new Kit::TickedList(QStringLiteral("lvList"),
+                                  {QStringLiteral("   회원번호"), QStringLiteral("   회원명"), QStringLiteral("   부"), QStringLiteral("현급"),
+                                   QStringLiteral("  생년월일"), QStringLiteral("   학년"), QStringLiteral("   반"), QStringLiteral("비고")},
+                                  this);
+    lvList_->setAccessibleName(QStringLiteral("급증 발부 명단"));
+    layout->addWidget(lvList_, 1);
+
+    auto* toolbar = new Kit::ModeToolbar(this);
+    for (Button unused : {Button::New, Button::Edit, Button::Delete})
+        toolbar->setUnused(unused);
+    auto* row = static_cast<QHBoxLayout*>(toolbar->layout());
+    QPushButton* issue = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar);
+    issue->setAccessibleName(QStringLiteral("발부"));
+    row->insertWidget(row->indexOf(toolbar->button(Button::Close)), issue);
+    layout->addWidget(toolbar);
+
+    connect(toolbar, &Kit::ModeToolbar::clicked, this, &TfPri0070::toolbarClicked);
+    connect(issue, &QPushButton::clicked, this, &TfPri0070::btnIssueClick);
+    connect(lvList_, &QTreeWidget::itemDoubleClicked, this, &TfPri0070::openCard);
+}
+
+void TfPri0070::toolbarClicked(Button button)
+{
+    if (button == Button::Query)
+        btnQueryClick();
+    else if (button == Button::Close)
+        ScreenKit::closeScreen(this);
+}
+
+void TfPri0070::btnQueryClick()
+{
+    guardedAction(this, [this] {
+        const SqlCondition division = cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division"));
+        const QList<Trainee> found = trainees(mainWindow_.session(), division, cboName_->code());
+        lvList_->clear();
+        listed_.clear();
+        for (const Trainee& t : found) {
+            lvList_->addRow(t.number, {t.number, t.name, t.division, t.grade, t.birthDate, t.schoolYear, t.schoolClass, QString()});
+            listed_.insert(t.number, {t.name, t.grade, t.birthDate});
+        }
+        lblFound_->setText(QStringLiteral("검색인원 : %1").arg(found.size()));
+    });
+}
+
+// The engine's message ends a failed numbering; no preview follows, so an
+// empty page never passes for issued certificates.
+void TfPri0070::btnIssueClick()
+{
+    QList<Ticked> ticked;
+    for (const QString& number : lvList_->tickedKeys())
+        ticked << listed_.value(number);
+    if (ticked.isEmpty())
+        return;
+    const QDate examDate = edtExamDate_->date().isValid() ? edtExamDate_->date() : Clock::today();
+    const bool issued = guardedAction(this, QStringLiteral("급증을 발부하지 못했습니다."), [&] {
+        issue(mainWindow_.session(), ticked, edtExam_->text().trimmed(), examDate);
+    });
+    if (!issued)
+        return;
+    ReportPrinter::run(this, mainWindow_.session(),
+                       {certificateTemplate(rbFormatted_->isChecked()), QStringLiteral("급증발부"), ReportJob::connectionString(),
+                        ReportRequest::Preview, {}});
+}
+
+void TfPri0070::openCard()
+{
+    const QString number = lvList_->currentKey();
+    if (!number.isEmpty())
+        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+}

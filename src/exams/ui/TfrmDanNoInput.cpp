@@ -1,0 +1,218 @@
+#include "exams/ui/TfrmDanNoInput.h"
+
+#include "common/Clock.h"
+#include "datastore/CachedTable.h"
+#include "datastore/DojangRecord.h"
+#include "exams/KukkiwonExams.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
+#include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/TfMain.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using Button = Kit::ModeToolbar::Button;
+
+namespace {
+QList<Kit::Column> gridColumns()
+{
+    auto shown = [](const QString& field, const QString& caption, int width) {
+        Kit::Column column = Kit::Column::text(field, caption, width);
+        column.readOnly = true;
+        return column;
+    };
+    Kit::Column tick = Kit::Column::text(QStringLiteral("선택"), QStringLiteral("선  택"), 60);
+    tick.kind = Kit::Column::Kind::List;
+    tick.list = {{QStringLiteral("1"), QStringLiteral("선택")}, {QStringLiteral("0"), QString()}};
+    return {shown(QStringLiteral("회원번호"), QStringLiteral("회 원 번 호"), 80), shown(QStringLiteral("회원명"), QStringLiteral("이 름"), 70),
+            shown(QStringLiteral("부명"), QStringLiteral("부"), 90), shown(QStringLiteral("급품명"), QStringLiteral("급"), 50),
+            Kit::Column::number(QStringLiteral("심사명"), QStringLiteral("심 사 명"), 60, FieldText::WholeRange{0, 9999}),
+            shown(QStringLiteral("생년월일"), QStringLiteral("생 년 월 일"), 85), Kit::Column::date(QStringLiteral("심사일자"), QStringLiteral("심 사 일 자"), 90),
+            Kit::Column::text(QStringLiteral("응심번호"), QStringLiteral("응 심 번 호"), 80, 20),
+            Kit::Column::text(QStringLiteral("단증번호"), QStringLiteral("단 증 번 호"), 80, 20), tick};
+}
+}
+
+TfrmDanNoInput::TfrmDanNoInput(TfMain& mainWindow, QWidget* parent)
+    : WorkScreen(parent), mainWindow_(mainWindow), table_(std::make_unique<CachedTable>(mainWindow.session(), CachedTable::Statements{}))
+{
+    setObjectName(QStringLiteral("TfrmDanNoInput"));
+    setWindowTitle(QStringLiteral("단증번호 일괄입력"));
+    build();
+    edtExamDate_->setDate(Clock::today());
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(KukkiwonExams::activeTotal(session)));
+        cboDivision_->fill(session);
+        QList<CodeLists::Item> grades;
+        for (const CodeLists::Item& grade : KukkiwonExams::danGrades(session))
+            grades.append({grade.code, grade.code + QStringLiteral(")  ") + grade.text});
+        cboGrade_->fill(grades);
+        QList<CodeLists::Item> names;
+        for (const QString& name : KukkiwonExams::memberNames(session))
+            names.append({name, name});
+        cboName_->fill(names);
+    });
+    setState(State::Idle);
+}
+
+TfrmDanNoInput::~TfrmDanNoInput() = default;
+
+void TfrmDanNoInput::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("단 증 번 호 일 괄 입 력"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
+
+    cboName_ = new Kit::CodeCombo(QStringLiteral("cboName"), this);
+    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), this, 6);
+    cboGrade_ = new Kit::CodeCombo(QStringLiteral("cboGrade"), this);
+    edtExam_ = new Kit::TextField(QStringLiteral("edtExam"), this, 4);
+    edtExam_->setValidator(new Kit::WholeNumberValidator(FieldText::WholeRange{0, 9999}, edtExam_));
+    edtExam_->setMaximumWidth(60);
+    chkExamDate_ = new QCheckBox(this);
+    chkExamDate_->setObjectName(QStringLiteral("chkExamDate"));
+    chkExamDate_->setAccessibleName(QStringLiteral("심사일자 조건"));
+    edtExamDate_ = new Kit::DateField(QStringLiteral("edtExamDate"), this);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("이   름"), cboName_, this));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("부   별"), cboDivision_, this));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("급   품"), cboGrade_, this));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 명"), edtExam_, this));
+    filters->addWidget(chkExamDate_);
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일 자"), edtExamDate_, this));
+    filters->addStretch(1);
+    layout->addLayout(filters);
+
+    model_ = new Kit::TableModel(*table_, gridColumns(), this);
+    grdList_ = new Kit::Grid(QStringLiteral("grdList"), QStringLiteral("단증번호 명단"), this);
+    grdList_->setEditable(model_);
+    grdList_->setAppendAllowed(false);
+    grdList_->verticalHeader()->hide();
+    layout->addWidget(grdList_, 1);
+
+    toolbar_ = new Kit::ModeToolbar(this);
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    QPushButton* print = ScreenKit::button(QStringLiteral("인    쇄"), QStringLiteral("btnPrint"), toolbar_);
+    print->setAccessibleName(QStringLiteral("인쇄"));
+    print->setEnabled(false);
+    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), print);
+    for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
+        button->setMinimumWidth(78);
+    layout->addWidget(toolbar_);
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfrmDanNoInput::toolbarClicked);
+}
+
+// The four states: which buttons are on, and whether the rows may be edited.
+void TfrmDanNoInput::setState(State state)
+{
+    state_ = state;
+    const bool idle = state == State::Idle;
+    const bool writing = state == State::Entering || state == State::Editing;
+    toolbar_->button(Button::New)->setEnabled(idle || state == State::Browsing);
+    toolbar_->button(Button::Edit)->setEnabled(state == State::Browsing);
+    toolbar_->button(Button::Delete)->setEnabled(state == State::Browsing);
+    toolbar_->button(Button::Query)->setEnabled(true);
+    toolbar_->button(Button::Ok)->setEnabled(writing);
+    toolbar_->button(Button::Cancel)->setEnabled(writing);
+    toolbar_->button(Button::Close)->setEnabled(true);
+    model_->setReadOnly(idle);
+}
+
+void TfrmDanNoInput::showFound()
+{
+    model_->reload();
+    lblFound_->setText(QStringLiteral("검색인원 : %1").arg(table_->rowCount()));
+}
+
+void TfrmDanNoInput::toolbarClicked(Button button)
+{
+    switch (button) {
+    case Button::New: btnNewClick(); break;
+    case Button::Edit: setState(State::Editing); break;
+    case Button::Delete: btnDeleteClick(); break;
+    case Button::Query: btnQueryClick(); break;
+    case Button::Ok: btnOkClick(); break;
+    case Button::Cancel: btnCancelClick(); break;
+    case Button::Close: ScreenKit::closeScreen(this); break;
+    default: break;
+    }
+}
+
+void TfrmDanNoInput::btnNewClick()
+{
+    if (edtExam_->text().trimmed().isEmpty()) {
+        Messages::show(this, QMessageBox::Warning, QStringLiteral("확인"), QStringLiteral("심사명을 입력하세요."));
+        edtExam_->setFocus();
+        return;
+    }
+    if (cboGrade_->code().isEmpty()) {
+        Messages::show(this, QMessageBox::Warning, QStringLiteral("확인"), QStringLiteral("급품을 선택하세요."));
+        return;
+    }
+    const CodeLists::Item grade{cboGrade_->code(), cboGrade_->currentText().section(QLatin1Char(')'), 1).trimmed()};
+    const bool listed = guardedAction(this, [&] {
+        KukkiwonExams::loadProposal(*table_, mainWindow_.session(), cboName_->code(),
+                                    cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")), grade,
+                                    edtExam_->text().trimmed().toInt(), edtExamDate_->date().toString(Qt::ISODate));
+    });
+    showFound();
+    if (listed)
+        setState(State::Entering);
+}
+
+void TfrmDanNoInput::btnQueryClick()
+{
+    KukkiwonExams::Filter filter{cboName_->code(), cboDivision_->condition(QStringLiteral("d.부별코드"), QStringLiteral("division")),
+                                 chkExamDate_->isChecked() ? edtExamDate_->date().toString(Qt::ISODate) : QString(), cboGrade_->code(),
+                                 edtExam_->text()};
+    if (!guardedAction(this, [&] { KukkiwonExams::loadStored(*table_, mainWindow_.session(), filter); }))
+        return;
+    showFound();
+    if (table_->rowCount() > 0)
+        setState(State::Browsing);
+}
+
+void TfrmDanNoInput::btnOkClick()
+{
+    grdList_->commitOpenEditor();
+    const QList<KukkiwonExams::Entry> ticked = KukkiwonExams::tickedEntries(*table_);
+    if (guardedAction(this, QStringLiteral("저장 에러 입니다."), [&] { KukkiwonExams::record(mainWindow_.session(), ticked); }))
+        setState(State::Idle);
+}
+
+void TfrmDanNoInput::btnCancelClick()
+{
+    model_->clearRows();
+    lblFound_->setText(QStringLiteral("검색인원 : 0"));
+    setState(State::Idle);
+}
+
+void TfrmDanNoInput::btnDeleteClick()
+{
+    const int row = grdList_->currentIndex().row();
+    if (row < 0 || row >= table_->rowCount())
+        return;
+    if (!Messages::confirmDelete(this, QStringLiteral("삭제하시겠습니까?")))
+        return;
+    const QString number = table_->value(row, QStringLiteral("회원번호")).toString();
+    const QString grade = table_->value(row, QStringLiteral("급품코드")).toString();
+    if (!guardedAction(this, QStringLiteral("삭제 에러 입니다."), [&] {
+            KukkiwonExams::remove(mainWindow_.session(), number, grade);
+            model_->removeRow(row);
+        }))
+        return;
+    lblFound_->setText(QStringLiteral("검색인원 : %1").arg(model_->rowCount()));
+    model_->setReadOnly(true);
+}
