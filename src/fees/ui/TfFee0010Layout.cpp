@@ -2,6 +2,9 @@
 
 #include "fees/ui/FeeMonthPage.h"
 #include "fees/ui/FeeUnpaidPage.h"
+#include "fees/ui/FeeReceiptPage.h"
+#include "fees/ui/FeeSettlementPage.h"
+#include "fees/ui/FeeYearEndPage.h"
 
 #include "common/Clock.h"
 #include "shell/ScreenLock.h"
@@ -76,6 +79,15 @@ QWidget* TfFee0010::buildPage(int index)
         return pages_[index];
     case UnpaidPage:
         connectPage(pages_[index] = new FeeUnpaidPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case ReceiptPage:
+        connectPage(pages_[index] = new FeeReceiptPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case SettlementPage:
+        connectPage(pages_[index] = new FeeSettlementPage(mainWindow_, pageControl_));
+        return pages_[index];
+    case YearEndPage:
+        connectPage(pages_[index] = new FeeYearEndPage(mainWindow_, pageControl_));
         return pages_[index];
     default:
         break;
