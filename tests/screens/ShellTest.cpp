@@ -411,7 +411,7 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
 {
     start();
     const QString notReady = ScreenOpener::notReadyTip();
-    for (const char* entry : {"측정결과입력/조회", "측정자료그래프출력", "체력측정표인쇄"}) {
+    for (const char* entry : {"측정결과일괄출력", "체력측정시상", "비만도측정"}) {
         QAction* action = menuEntry({QStringLiteral("체력측정"), QString::fromUtf8(entry)});
         ASSERT_NE(action, nullptr) << entry;
         EXPECT_FALSE(action->isEnabled()) << entry;
@@ -434,7 +434,7 @@ TEST_F(ShellTest, DeadEntriesAreDisabledAndSayTheyAreNotReady)
     // The pointer resting on a dead menu entry.
     QMenu* fitnessMenu = menuEntry({QStringLiteral("체력측정")})->menu();
     fitnessMenu->popup(QPoint(0, 0));
-    QAction* first = fitnessMenu->actions().first();
+    QAction* first = menuEntry({QStringLiteral("체력측정"), QStringLiteral("체력측정시상")});
     QTest::mouseMove(fitnessMenu, fitnessMenu->actionGeometry(first).center());
     EXPECT_EQ(main->statusBar()->currentMessage(), notReady);
     QTest::keyClick(fitnessMenu, Qt::Key_Down);   // the keyboard moves on to the next dead entry

@@ -74,14 +74,10 @@ void TfFee0010::fillSelectors()
         for (FeePage* page : pages_)
             if (page)
                 page->setNames(names);
-        for (Selectors& s : selectors_) {
-            if (!s.division)
-                continue;
-            s.division->fill(session);
-            s.name->addItem(QString());
-            s.name->addItems(names);
-            s.name->setCurrentIndex(0);
-        }
+        selectors_.division->fill(session);
+        selectors_.name->addItem(QString());
+        selectors_.name->addItems(names);
+        selectors_.name->setCurrentIndex(0);
         lblTotal_->setText(QStringLiteral("총 원 : %1").arg(names.size()));
         const QString dojang = DojangRecord::name(session);
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(dojang);
@@ -138,7 +134,7 @@ void TfFee0010::setMode(Mode mode)
 }
 
 // The register sets its buttons by its mode; a later page says which of
-// its actions are live. A page not built yet keeps them all off.
+// its actions are live.
 void TfFee0010::refreshButtons()
 {
     if (FeePage* page = pageInFront()) {
@@ -228,7 +224,7 @@ FeeRegister::Filter TfFee0010::filter() const
 {
     if (!dateFrom_->date().isValid() || !dateTo_->date().isValid())
         throw UserError(QStringLiteral("납부 기간을 YYYY-MM-DD로 바르게 입력하세요."));
-    const Selectors& s = selectors_[RegisterPage];
+    const Selectors& s = selectors_;
     return {s.name->currentText(), s.division->condition(QStringLiteral("m.부별코드"), QStringLiteral("division")),
             dateFrom_->date(), dateTo_->date()};
 }

@@ -88,10 +88,9 @@ private:
     Kit::LockPanel* lockPanel_ = nullptr;
     Kit::DateField* dateFrom_ = nullptr;
     Kit::DateField* dateTo_ = nullptr;
-    QLineEdit* edtYear_ = nullptr;
     Kit::Grid* grid_ = nullptr;
     QStandardItemModel* model_ = nullptr;
-    Selectors selectors_[PageCount];
+    Selectors selectors_;   // the register's
     FeePage* pages_[PageCount] = {};
     QList<FeeRegister::Row> rows_;
     Mode mode_ = Mode::Idle;

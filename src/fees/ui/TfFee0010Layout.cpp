@@ -68,9 +68,8 @@ void TfFee0010::buildLockPanel(QVBoxLayout* layout)
     layout->addWidget(lockPanel_);
 }
 
-// Every page carries its own division and name selectors; page 1 adds its
-// payment period and working list, page 6 its year. The other pages' lists
-// come with their own work.
+// The register is the screen's own page: its period, selectors and working
+// list; every later page is a FeePage with its own.
 QWidget* TfFee0010::buildPage(int index)
 {
     switch (index) {
@@ -93,43 +92,31 @@ QWidget* TfFee0010::buildPage(int index)
         break;
     }
     auto* widget = new QWidget(pageControl_);
-    widget->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
+    widget->setObjectName(QStringLiteral("TabSheet1"));
     auto* column = new QVBoxLayout(widget);
     column->setContentsMargins(3, 3, 3, 3);
     auto* head = new QHBoxLayout;
-    Selectors& s = selectors_[index];
-    s.division = new Kit::DivisionCombo(QStringLiteral("cboDivision%1").arg(index + 1), widget);
-    s.name = new QComboBox(widget);
-    s.name->setObjectName(QStringLiteral("cboName%1").arg(index + 1));
-    s.name->setEditable(true);
-    s.name->setInsertPolicy(QComboBox::NoInsert);
-    s.name->setMinimumWidth(s.name->fontMetrics().horizontalAdvance(QStringLiteral("가나다라마바")) + 30);
-    if (index == RegisterPage) {
-        dateFrom_ = new Kit::DateField(QStringLiteral("dtpFrom"), widget);
-        dateTo_ = new Kit::DateField(QStringLiteral("dtpTo"), widget);
-        dateFrom_->setAccessibleName(QStringLiteral("납부 기간 시작일"));
-        dateTo_->setAccessibleName(QStringLiteral("납부 기간 종료일"));
-        for (Kit::DateField* field : {dateFrom_, dateTo_})
-            field->setDate(Clock::today());
-        head->addWidget(new QLabel(QStringLiteral("납부 기간"), widget));
-        head->addWidget(dateFrom_);
-        head->addWidget(new QLabel(QStringLiteral("~"), widget));
-        head->addWidget(dateTo_);
-    }
-    if (index == YearEndPage) {
-        edtYear_ = new QLineEdit(QString::number(Clock::today().year()), widget);
-        edtYear_->setObjectName(QStringLiteral("edtYear"));
-        edtYear_->setInputMask(QStringLiteral("9999"));
-        head->addWidget(ScreenKit::labelled(QStringLiteral("년도"), edtYear_, widget));
-    }
-    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), s.division, widget));
-    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), s.name, widget));
+    selectors_.division = new Kit::DivisionCombo(QStringLiteral("cboDivision1"), widget);
+    selectors_.name = new QComboBox(widget);
+    selectors_.name->setObjectName(QStringLiteral("cboName1"));
+    selectors_.name->setEditable(true);
+    selectors_.name->setInsertPolicy(QComboBox::NoInsert);
+    selectors_.name->setMinimumWidth(selectors_.name->fontMetrics().horizontalAdvance(QStringLiteral("가나다라마바")) + 30);
+    dateFrom_ = new Kit::DateField(QStringLiteral("dtpFrom"), widget);
+    dateTo_ = new Kit::DateField(QStringLiteral("dtpTo"), widget);
+    dateFrom_->setAccessibleName(QStringLiteral("납부 기간 시작일"));
+    dateTo_->setAccessibleName(QStringLiteral("납부 기간 종료일"));
+    for (Kit::DateField* field : {dateFrom_, dateTo_})
+        field->setDate(Clock::today());
+    head->addWidget(new QLabel(QStringLiteral("납부 기간"), widget));
+    head->addWidget(dateFrom_);
+    head->addWidget(new QLabel(QStringLiteral("~"), widget));
+    head->addWidget(dateTo_);
+    head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), selectors_.division, widget));
+    head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), selectors_.name, widget));
     head->addStretch(1);
     column->addLayout(head);
-    if (index == RegisterPage)
-        column->addWidget(buildRegisterPage(widget), 1);
-    else
-        column->addStretch(1);
+    column->addWidget(buildRegisterPage(widget), 1);
     return widget;
 }
 
