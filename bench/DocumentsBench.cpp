@@ -72,7 +72,7 @@ void GradeCertificatesIssued(benchmark::State& state)
     Session session(dataFile(), QStringLiteral("bench"));
     session.open();
     QList<GradeCertificates::Ticked> ticked;
-    for (const auto& trainee : GradeCertificates::trainees(session, {}, QString()).mid(0, 300))
+    for (const auto& trainee : ActiveTrainees::list(session, {}, QString(), ActiveTrainees::Order::ByDivisionAndGrade).mid(0, 300))
         ticked.append({trainee.name, trainee.grade, trainee.birthDate});
     for (auto _ : state)
         state.counters["certificates"] = double(GradeCertificates::issue(session, ticked, QStringLiteral("12"), QDate(2026, 3, 5)).size());

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/SqlCondition.h"
+#include "members/ActiveTrainees.h"
 
 #include <QDate>
 #include <QList>
@@ -11,20 +12,6 @@ class Session;
 // Completion certificates: the trainees listed for them, their issue with
 // running numbers in `T_수료증지급`, and the inquiry over what was issued.
 namespace CompletionCertificates {
-
-struct Trainee {
-    QString number;
-    QString name;
-    QString birthDate;
-    QString grade;
-    QString division;
-    QString schoolYear;
-    QString schoolClass;
-};
-// Members neither left nor resting, by name within the division condition
-// (on a.부별코드), only those of `name` when one is given.
-QList<Trainee> trainees(Session& session, const SqlCondition& division, const QString& name);
-int activeTotal(Session& session);                       // members not left
 
 QStringList storedLines(Session& session);               // 수료증내용1 … 5
 

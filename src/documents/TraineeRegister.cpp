@@ -62,11 +62,6 @@ QList<Trainee> trainees(Session& session, const SqlCondition& division, const Sq
     return list;
 }
 
-int activeTotal(Session& session)
-{
-    return Query(session, QStringLiteral("SELECT COUNT(*) FROM T_회원 WHERE 퇴관일 IS NULL")).scalar().toInt();
-}
-
 QString divisionCaption(const QString& divisionItem)
 {
     const int bracket = divisionItem.indexOf(QLatin1Char(')'));

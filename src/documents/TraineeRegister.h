@@ -29,7 +29,6 @@ struct Trainee {
 // A member whose division or grade code has no row is listed all the same.
 QList<Trainee> trainees(Session& session, const SqlCondition& division, const SqlCondition& schoolYear,
                         const SqlCondition& grade);
-int activeTotal(Session& session);
 
 // What the register prints for the division choice: the text after ")",
 // or the group word.

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/SqlCondition.h"
+#include "members/ActiveTrainees.h"
 
 #include <QDate>
 #include <QList>
@@ -10,20 +11,6 @@ class Session;
 // The dojang's own grade certificates: the active trainees listed for them,
 // and their issue, each certificate numbered on from `T_도장정보.급증발부`.
 namespace GradeCertificates {
-
-struct Trainee {
-    QString number;
-    QString name;
-    QString birthDate;
-    QString grade;
-    QString division;
-    QString schoolYear;
-    QString schoolClass;
-};
-// Members neither left nor resting, by division and grade; only those of
-// `name` when one is given. A code without its row still lists the member.
-QList<Trainee> trainees(Session& session, const SqlCondition& division, const QString& name);
-int activeTotal(Session& session);   // members not left
 
 // "홍   길   동    ": five character places, three blanks after each of the
 // first three and one after the fourth, so a shorter name keeps its blanks.

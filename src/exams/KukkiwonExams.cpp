@@ -77,11 +77,6 @@ void writeHistoryRow(Session& session, const Entry& e)
 
 }
 
-int activeTotal(Session& session)
-{
-    return Query(session, QStringLiteral("SELECT COUNT(*) FROM T_회원 WHERE 퇴관일 IS NULL")).scalar().toInt();
-}
-
 QStringList memberNames(Session& session)
 {
     Query query(session, QStringLiteral("SELECT DISTINCT 회원명 FROM T_회원 WHERE 퇴관일 IS NULL ORDER BY 회원명"));

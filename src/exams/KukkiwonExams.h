@@ -15,7 +15,6 @@ class Session;
 // screen and the inquiry's Kukkiwon page write them through here.
 namespace KukkiwonExams {
 
-int activeTotal(Session& session);              // members not left
 QStringList memberNames(Session& session);      // of members not left, each once, by name
 
 // The Kukkiwon grades: grade names ending in "단보" or "단", by code.

@@ -13,6 +13,7 @@ std::string joined(const QStringList& list)
 }
 
 using namespace CompletionCertificates;
+using ActiveTrainees::Trainee;
 
 class CompletionCertificatesTest : public ::testing::Test {
 protected:
@@ -68,14 +69,15 @@ TEST_F(CompletionCertificatesTest, TheListHoldsActiveMembersOfTheDivisionAndName
 {
     const auto numbers = [&](const QString& item, const QString& name) {
         QStringList list;
-        for (const Trainee& t : trainees(data.session(), DivisionSelector::condition(item, QStringLiteral("a.부별코드"), QStringLiteral("d")), name))
+        for (const Trainee& t : ActiveTrainees::list(data.session(), DivisionSelector::condition(item, QStringLiteral("a.부별코드"), QStringLiteral("d")), name,
+                                                              ActiveTrainees::Order::ByName))
             list << t.number + QLatin1Char(' ') + t.grade;
         return list;
     };
     EXPECT_EQ(joined(numbers(QString(), QString())), joined((QStringList{QStringLiteral("200903003 1품"), QStringLiteral("200903002 "), QStringLiteral("200903001 6급")})));
     EXPECT_EQ(joined(numbers(QStringLiteral("      초등부"), QString())), joined((QStringList{QStringLiteral("200903002 "), QStringLiteral("200903001 6급")})));
     EXPECT_EQ(joined(numbers(QString(), QStringLiteral("Tom"))), joined(QStringList{QStringLiteral("200903003 1품")}));
-    EXPECT_EQ(activeTotal(data.session()), 4);
+    EXPECT_EQ(ActiveTrainees::total(data.session()), 4);
 }
 
 TEST_F(CompletionCertificatesTest, TheInquiryFindsByNamePrefixAndDatesAndDeletesOneNumber)

@@ -7,6 +7,8 @@
 namespace {
 
 using namespace GradeCertificates;
+using ActiveTrainees::Trainee;
+constexpr auto kOrder = ActiveTrainees::Order::ByDivisionAndGrade;
 
 std::string joined(const QStringList& list)
 {
@@ -73,13 +75,13 @@ TEST_F(GradeCertificatesTest, AFailedNumberingLeavesTheCounterAndPrintAsTheyWere
 TEST_F(GradeCertificatesTest, TheListHoldsActiveMembersWithOuterJoins)
 {
     QStringList found;
-    for (const Trainee& t : trainees(data.session(), {}, QString()))
+    for (const Trainee& t : ActiveTrainees::list(data.session(), {}, QString(), kOrder))
         found << t.number + QLatin1Char(' ') + t.grade;
     EXPECT_EQ(joined(found), joined({QStringLiteral("200903001 6급"), QStringLiteral("200903002 ")}));
-    EXPECT_EQ(trainees(data.session(), DivisionSelector::condition(QStringLiteral("     중고/일반"), QStringLiteral("a.부별코드"), QStringLiteral("d")),
-                       QString()).size(), 1);
-    EXPECT_EQ(trainees(data.session(), {}, QStringLiteral("홍길동")).size(), 1);
-    EXPECT_EQ(activeTotal(data.session()), 3);
+    EXPECT_EQ(ActiveTrainees::list(data.session(), DivisionSelector::condition(QStringLiteral("     중고/일반"), QStringLiteral("a.부별코드"), QStringLiteral("d")),
+                       QString(), kOrder).size(), 1);
+    EXPECT_EQ(ActiveTrainees::list(data.session(), {}, QStringLiteral("홍길동"), kOrder).size(), 1);
+    EXPECT_EQ(ActiveTrainees::total(data.session()), 3);
 }
 
 }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 using namespace CompletionCertificates;
+using ActiveTrainees::Trainee;
 using Button = Kit::ModeToolbar::Button;
 
 TfPri8010::TfPri8010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
@@ -30,7 +31,7 @@ TfPri8010::TfPri8010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
-        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(activeTotal(session)));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(ActiveTrainees::total(session)));
         cboDivision_->fill(session);
         const QStringList stored = storedLines(session);
         for (int i = 0; i < int(lines_.size()); ++i)
@@ -105,7 +106,7 @@ void TfPri8010::fillNames()
         QList<CodeLists::Item> names;
         QStringList seen;
         const SqlCondition division = cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division"));
-        for (const Trainee& trainee : trainees(mainWindow_.session(), division, QString()))
+        for (const Trainee& trainee : ActiveTrainees::list(mainWindow_.session(), division, QString(), ActiveTrainees::Order::ByName))
             if (!seen.contains(trainee.name)) {
                 seen << trainee.name;
                 names.append({trainee.name, trainee.name});
@@ -126,7 +127,7 @@ void TfPri8010::btnQueryClick()
 {
     guardedAction(this, [this] {
         const SqlCondition division = cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division"));
-        const QList<Trainee> found = trainees(mainWindow_.session(), division, cboName_->code());
+        const QList<Trainee> found = ActiveTrainees::list(mainWindow_.session(), division, cboName_->code(), ActiveTrainees::Order::ByName);
         const QString remark = edtRemark_->text();
         lvList_->clear();
         listed_.clear();

@@ -1,6 +1,7 @@
 #include "documents/ui/TfPri8030.h"
 
 #include "datastore/DojangRecord.h"
+#include "members/ActiveTrainees.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
 #include "shell/ui/ActionGuard.h"
@@ -41,7 +42,7 @@ TfPri8030::TfPri8030(TfMain& mainWindow, QWidget* parent)
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
-        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(activeTotal(session)));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(ActiveTrainees::total(session)));
         cboDivision_->fill(session);
         cboSchoolYear_->fill(session);
     });

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 using namespace GradeCertificates;
+using ActiveTrainees::Trainee;
 using Button = Kit::ModeToolbar::Button;
 
 TfPri0070::TfPri0070(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
@@ -33,11 +34,11 @@ TfPri0070::TfPri0070(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
-        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(activeTotal(session)));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(ActiveTrainees::total(session)));
         cboDivision_->fill(session);
         QList<CodeLists::Item> names;
         QStringList seen;
-        for (const Trainee& t : trainees(session, {}, QString()))
+        for (const Trainee& t : ActiveTrainees::list(session, {}, QString(), ActiveTrainees::Order::ByDivisionAndGrade))
             if (!seen.contains(t.name)) {
                 seen << t.name;
                 names.append({t.name, t.name});
@@ -113,7 +114,7 @@ void TfPri0070::btnQueryClick()
 {
     guardedAction(this, [this] {
         const SqlCondition division = cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division"));
-        const QList<Trainee> found = trainees(mainWindow_.session(), division, cboName_->code());
+        const QList<Trainee> found = ActiveTrainees::list(mainWindow_.session(), division, cboName_->code(), ActiveTrainees::Order::ByDivisionAndGrade);
         lvList_->clear();
         listed_.clear();
         for (const Trainee& t : found) {

@@ -1,6 +1,7 @@
 #include "exams/ui/TfrmDanNoInput.h"
 
 #include "common/Clock.h"
+#include "members/ActiveTrainees.h"
 #include "datastore/CachedTable.h"
 #include "datastore/DojangRecord.h"
 #include "exams/KukkiwonExams.h"
@@ -52,7 +53,7 @@ TfrmDanNoInput::TfrmDanNoInput(TfMain& mainWindow, QWidget* parent)
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
-        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(KukkiwonExams::activeTotal(session)));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(ActiveTrainees::total(session)));
         cboDivision_->fill(session);
         QList<CodeLists::Item> grades;
         for (const CodeLists::Item& grade : KukkiwonExams::danGrades(session))
