@@ -45,6 +45,7 @@ QWidget* FeeMonthPage::buildFilters()
     row->setContentsMargins(0, 0, 0, 0);
     month_ = new Kit::DateField(QStringLiteral("dtpMonth"), box);
     month_->setDate(Clock::today());
+    month_->setMinimumWidth(month_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12);
     division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision2"), box);
     name_ = nameCombo(QStringLiteral("cboName2"));
     bank_ = new Kit::TextField(QStringLiteral("edtBank"), box, 10);

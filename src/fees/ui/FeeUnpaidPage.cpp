@@ -51,6 +51,7 @@ Kit::NumberField* dayField(const QString& objectName, const QString& name, QWidg
     auto* field = new Kit::NumberField(objectName, parent, {1, 31}, QStringLiteral("0"));
     field->setAccessibleName(name);
     field->setDigitsShown(2);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
     field->setValue(day);
     return field;
 }
@@ -91,6 +92,7 @@ QWidget* FeeUnpaidPage::buildFilters()
     row->setContentsMargins(0, 0, 0, 0);
     reference_ = new Kit::DateField(QStringLiteral("dtpCurrent"), box);
     reference_->setDate(Clock::today());
+    reference_->setMinimumWidth(reference_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12);
     division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision3"), box);
     name_ = nameCombo(QStringLiteral("cboName3"));
     row->addWidget(ScreenKit::labelled(QStringLiteral("현재 일자 :"), reference_, box));
