@@ -43,8 +43,9 @@ QHash<QString, QSet<QString>> paidMonths(Session& session, const Filter& filter)
     query.setForwardOnly(true);
     query.open();
     QHash<QString, QSet<QString>> paid;
+    // Tens of thousands of rows: read by position, not by name.
     for (bool more = query.first(); more; more = query.next())
-        paid[query.text(QStringLiteral("회원번호"))].insert(query.text(QStringLiteral("년월분")));
+        paid[query.value(0).toString()].insert(query.value(1).toString());
     return paid;
 }
 
