@@ -8,6 +8,7 @@
 #include "datastore/MemberNumber.h"
 #include "fees/ClosedMonth.h"
 #include "members/CodeLists.h"
+#include "members/ui/MemberFormLists.h"
 #include "members/ui/MemberPhotoView.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
@@ -21,12 +22,10 @@
 #include "statistics/HeadcountToday.h"
 
 #include <QAbstractItemView>
-#include <QCompleter>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -39,15 +38,6 @@ QString textOf(const CachedTable& table, int row, const char* column)
     return value.isNull() ? QString() : value.toString().trimmed();
 }
 
-// The widest entry of a long list, measured by its longest text.
-int widthToRead(const QWidget* field, const QStringList& entries)
-{
-    QString longest;
-    for (const QString& entry : entries)
-        if (entry.size() > longest.size())
-            longest = entry;
-    return field->fontMetrics().horizontalAdvance(longest) + 40;
-}
 }
 
 TfPer0010::TfPer0010(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), mainWindow_(mainWindow)
@@ -96,45 +86,16 @@ void TfPer0010::toolbarClicked(Kit::ModeToolbar::Button button)
 
 void TfPer0010::loadLists()
 {
-    Session& session = mainWindow_.session();
-    codeCombo(QStringLiteral("cboDivision"))->fill(CodeLists::divisions(session));
-    codeCombo(QStringLiteral("cboGrade"))->fill(CodeLists::grades(session));
-    codeCombo(QStringLiteral("cboArea"))->fill(CodeLists::areas(session));
-    codeCombo(QStringLiteral("cboMotive"))->fill(CodeLists::motives(session));
-    codeCombo(QStringLiteral("cboCourse"))->fill(CodeLists::courses(session));
-    codeCombo(QStringLiteral("cboPlace"))->fill({});
-    QComboBox* years = combos_[QStringLiteral("cboSchoolYear")];
-    years->clear();
-    years->addItem(QString());
-    for (const CodeLists::Item& item : CodeLists::schoolYears(session))
-        years->addItem(item.text, item.text);
+    MemberFormLists::fill(this, mainWindow_.session());
 }
 
-// The postal list can hold tens of thousands of rows: it is read the first
-// time the field is used, not when the screen opens. Its list and the
-// completer are as wide as the longest entry, so that entries of one
-// neighbourhood can be told apart.
+// Read on the field's first use (MemberFormLists::fillPostal).
 void TfPer0010::loadPostalCodes()
 {
     if (postalLoaded_)
         return;
     postalLoaded_ = true;
-    guardedAction(this, [this] {
-        QComboBox* box = combos_[QStringLiteral("cboPostal")];
-        const QString typed = box->currentText();
-        const QStringList entries = CodeLists::postalEntries(mainWindow_.session());
-        auto* model = new QStringListModel(entries, box);
-        auto* completer = new QCompleter(model, box);
-        completer->setFilterMode(Qt::MatchContains);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        box->setCompleter(completer);
-        box->setModel(model);
-        const int readable = widthToRead(box, entries);
-        box->view()->setMinimumWidth(readable);
-        completer->popup()->setMinimumWidth(readable);
-        box->setCurrentIndex(-1);
-        box->setEditText(typed);
-    });
+    guardedAction(this, [this] { MemberFormLists::fillPostal(combos_[QStringLiteral("cboPostal")], mainWindow_.session()); });
 }
 
 void TfPer0010::makeMemberNumber()

@@ -8,6 +8,7 @@
 #include "members/Enrolment.h"
 #include "members/MemberDeletion.h"
 #include "members/ui/CardRecordPage.h"
+#include "members/ui/MemberFormLists.h"
 #include "members/ui/MemberPhotoView.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
@@ -20,10 +21,8 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,16 +30,6 @@
 namespace {
 const char* const kTabCaptions[] = {"신상명세서", "건의사항", "생활기록", "심사결과", "시상내역", "체력측정",
                                     "출석현황", "수련비납부", "뱃지지급", "상벌점내역", "집중도", "공지사항"};
-
-// The widest entry of a long list, measured by its longest text.
-int widthToRead(const QWidget* field, const QStringList& entries)
-{
-    QString longest;
-    for (const QString& entry : entries)
-        if (entry.size() > longest.size())
-            longest = entry;
-    return field->fontMetrics().horizontalAdvance(longest) + 40;
-}
 
 QVariant textOrNull(const QString& text)
 {
@@ -142,18 +131,7 @@ void TfPer0020::toolbarClicked(Kit::ModeToolbar::Button button)
 
 void TfPer0020::loadLists()
 {
-    Session& session = mainWindow_.session();
-    findChild<Kit::CodeCombo*>(QStringLiteral("cboDivision"))->fill(CodeLists::divisions(session));
-    findChild<Kit::CodeCombo*>(QStringLiteral("cboGrade"))->fill(CodeLists::grades(session));
-    findChild<Kit::CodeCombo*>(QStringLiteral("cboArea"))->fill(CodeLists::areas(session));
-    findChild<Kit::CodeCombo*>(QStringLiteral("cboMotive"))->fill(CodeLists::motives(session));
-    findChild<Kit::CodeCombo*>(QStringLiteral("cboCourse"))->fill(CodeLists::courses(session));
-    findChild<Kit::CodeCombo*>(QStringLiteral("cboPlace"))->fill({});
-    auto* years = findChild<QComboBox*>(QStringLiteral("cboSchoolYear"));
-    years->clear();
-    years->addItem(QString());
-    for (const CodeLists::Item& item : CodeLists::schoolYears(session))
-        years->addItem(item.text);
+    MemberFormLists::fill(this, mainWindow_.session());
 }
 
 void TfPer0020::loadMemberList()
@@ -168,29 +146,13 @@ void TfPer0020::loadMemberList()
     cboMembers_->setCurrentIndex(qMax(0, cboMembers_->findData(shown_.isEmpty() ? mainWindow_.currentMember().number() : shown_)));
 }
 
-// The postal list can hold tens of thousands of rows: it is read the first
-// time the field is used, not when the card opens.
+// Read on the field's first use (MemberFormLists::fillPostal).
 void TfPer0020::loadPostalCodes()
 {
     if (postalLoaded_)
         return;
     postalLoaded_ = true;
-    guardedAction(this, [this] {
-        auto* box = findChild<QComboBox*>(QStringLiteral("cboPostal"));
-        const QString typed = box->currentText();
-        const QStringList entries = CodeLists::postalEntries(mainWindow_.session());
-        auto* model = new QStringListModel(entries, box);
-        auto* completer = new QCompleter(model, box);
-        completer->setFilterMode(Qt::MatchContains);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        box->setCompleter(completer);
-        box->setModel(model);
-        const int readable = widthToRead(box, entries);
-        box->view()->setMinimumWidth(readable);
-        completer->popup()->setMinimumWidth(readable);
-        box->setCurrentIndex(-1);
-        box->setEditText(typed);
-    });
+    guardedAction(this, [this] { MemberFormLists::fillPostal(findChild<QComboBox*>(QStringLiteral("cboPostal")), mainWindow_.session()); });
 }
 
 void TfPer0020::selectPage(int page)
