@@ -137,6 +137,7 @@ TEST_F(PersonalCardFeesTest, OkWritesTheNewPaymentWithItsCashLineAndKeepsRowsAcr
     EXPECT_EQ(cashLines().last(), QStringLiteral("2009-03-10/1/200901001-0001/100000/현금"));
     EXPECT_EQ(data.count(QStringLiteral("T_건의사항")), 1);
     EXPECT_EQ(summary(screen)[3], QStringLiteral("V"));
+    EXPECT_EQ(cells(0), QStringList({QStringLiteral("200903"), QStringLiteral("200902"), QStringLiteral("200901")}));
 }
 
 TEST_F(PersonalCardFeesTest, DeleteWritesAtOnceAfterItsQuestionAndLeavesThePendingRowPending)

@@ -380,12 +380,16 @@ void TfPer0020::btnOkClick()
     }
     if (refuseUndatedRows() || refuseDoubledAbsence() || refuseFeeRows())
         return;
+    const bool feesWritten = sets_.isFlagged(CardSets::Fees);
     if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
                        [&] { MemberCard::save(mainWindow_.session(), shown_, typed, sets_); }))
         return;
     familyModel_->reload();
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->model()->reload();
+    // Saved payments take their place by fee month, with the numbers the payment rules gave them.
+    if (feesWritten)
+        recordPages_.value(Fees)->read(shown_);
     showPointSummary();
     showAbsenceSummary();
     showFeeSummary();
