@@ -68,7 +68,7 @@ TEST_F(ExamApplicationTemplatesTest, EachDesignPrintsOnePageAMemberInBothStyles)
 {
     const QString memo = QStringLiteral("1. 품새 : 태극 5장\n2. 겨루기 : 1분 2회전\n3. 준비물 : 도복, 띠\n4\n5\n6\n7\n8\n9\n열째 줄");
     for (Design design : {Design::AreaEvaluation, Design::ContentAndEvaluation, Design::ScoringAndResult, Design::AreaGuide}) {
-        QMap<int, QList<QPointF>> placesOfName;
+        QMap<int, QList<QPointF>> placesOfGrade;
         for (Style style : {Style::Form, Style::Forms}) {
             const ReportDocument document = render(design, style, memo);
             const QString name = templateOf(design, style).file;
@@ -84,11 +84,12 @@ TEST_F(ExamApplicationTemplatesTest, EachDesignPrintsOnePageAMemberInBothStyles)
             EXPECT_EQ(first.contains(QStringLiteral("3월 7일")), style == Style::Forms) << name.toStdString();
             for (const PageItem& item : document.pages[0].items) {
                 EXPECT_TRUE(inside(layout.contentRect(), item.rect)) << name.toStdString() << " " << item.text.toStdString();
-                if (item.text == QStringLiteral("김하늘"))
-                    placesOfName[int(style)] << item.rect.topLeft();
+                if (item.text == QStringLiteral("5급"))   // the grade applied for
+                    placesOfGrade[int(style)] << item.rect.topLeft();
             }
         }
-        EXPECT_EQ(placesOfName[int(Style::Form)], placesOfName[int(Style::Forms)]) << int(design);
+        EXPECT_FALSE(placesOfGrade[int(Style::Form)].isEmpty()) << int(design);
+        EXPECT_EQ(placesOfGrade[int(Style::Form)], placesOfGrade[int(Style::Forms)]) << int(design);
     }
 }
 

@@ -104,6 +104,8 @@ QWidget* TfPriSinchung::buildInputs()
     closingDay_ = new Kit::NumberField(QStringLiteral("msk_JumsuDD"), box, {1, 31}, QStringLiteral("0"));
     closingDay_->setDigitsShown(2);
     closingDay_->setValue(today.day());
+    for (Kit::NumberField* closing : {closingMonth_, closingDay_})
+        closing->setMaximumWidth(closing->minimumWidth() + 8);
 
     grid->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, box), 0, 0);
     grid->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일"), examDate_, box), 0, 1);
