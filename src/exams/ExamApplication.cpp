@@ -74,15 +74,16 @@ QStringList printColumns()
 
 Template templateOf(Design design, Style style)
 {
-    struct Entry {
-        int number;
+    // The plain-paper template of each design; the printed-form one is the next number.
+    struct Named {
+        int firstTemplate;
         const char* name;
     };
-    static const Entry kDesigns[] = {{1, "영역평가 신청서"}, {3, "심사내용및 평가표"}, {5, "심사채점및 결과평가"}, {7, "영역별평가 및 안내문"}};
-    const Entry& entry = kDesigns[int(design)];
-    const int number = entry.number + (style == Style::Forms ? 1 : 0);
+    static const Named kDesigns[] = {{1, "영역평가 신청서"}, {3, "심사내용및 평가표"}, {5, "심사채점및 결과평가"}, {7, "영역별평가 및 안내문"}};
+    const Named& named = kDesigns[int(design)];
+    const int number = named.firstTemplate + (style == Style::Forms ? 1 : 0);
     return {QStringLiteral("심사신청%1.rpt").arg(number),
-            QStringLiteral("심사신청서 (%1)").arg(QString::fromUtf8(entry.name))};
+            QStringLiteral("심사신청서 (%1)").arg(QString::fromUtf8(named.name))};
 }
 
 QList<Row> list(Session& session, const Search& search)
@@ -183,9 +184,9 @@ void fillPrint(Session& session, const QList<Row>& rows, const QStringList& tick
         const Row& row = rows[position];
         if (!ticked.contains(row.number))
             continue;
-        QVariantList values{position,      row.name,    row.division, row.schoolYear, row.gradeName,
-                            row.appliedGrade, form.number, when,        form.place,     form.attire,
-                            fee,           closing,     QString::number(row.attendance), QString::number(row.merit), dojang};
+        QVariantList values{position, row.name, row.division, row.schoolYear, row.gradeName, row.appliedGrade,
+                            form.number, when, form.place, form.attire, fee, closing,
+                            QString::number(row.attendance), QString::number(row.merit), dojang};
         for (const QString& item : items.mid(0, 6))
             values << item;
         for (const QString& content : evaluation.contents.value(row.gradeCode, kNoContents))
