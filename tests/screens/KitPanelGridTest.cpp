@@ -54,6 +54,8 @@ protected:
 
 TEST_F(KitPanelGridTest, TenRowsShowAtATimeAndTheRestScrollIntoViewWholeRowsAtATime)
 {
+    EXPECT_EQ(lastShownRow(), 9) << "as the columns came";
+    EXPECT_EQ(grid.viewport()->height(), 10 * grid.rowHeight(0));
     for (const int pointSize : {9, 16}) {
         QFont font = grid.font();
         font.setPointSize(pointSize);

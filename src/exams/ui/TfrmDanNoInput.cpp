@@ -33,12 +33,12 @@ QList<Kit::Column> gridColumns()
         return column;
     };
     return {shown(QStringLiteral("회원번호"), QStringLiteral("회 원 번 호"), 80), shown(QStringLiteral("회원명"), QStringLiteral("이 름"), 70),
-            shown(QStringLiteral("부명"), QStringLiteral("부"), 90), shown(QStringLiteral("급품명"), QStringLiteral("급"), 50),
+            shown(QStringLiteral("부명"), QStringLiteral("부"), 110), shown(QStringLiteral("급품명"), QStringLiteral("급"), 50),
             Kit::Column::number(QStringLiteral("심사명"), QStringLiteral("심 사 명"), 60, FieldText::WholeRange{0, 9999}),
             shown(QStringLiteral("생년월일"), QStringLiteral("생 년 월 일"), 85), Kit::Column::date(QStringLiteral("심사일자"), QStringLiteral("심 사 일 자"), 90),
             Kit::Column::text(QStringLiteral("응심번호"), QStringLiteral("응 심 번 호"), 80, 20),
             Kit::Column::text(QStringLiteral("단증번호"), QStringLiteral("단 증 번 호"), 80, 20),
-            Kit::Column::tick(QStringLiteral("선택"), QStringLiteral("선  택"), 50)};
+            Kit::Column::tick(QStringLiteral("선택"), QStringLiteral("선  택"), 40)};
 }
 }
 

@@ -34,8 +34,17 @@ int PanelGrid::panelHeight() const
 // Exactly the visible rows below the column captions, whatever the font.
 void PanelGrid::fitHeight()
 {
-    verticalHeader()->setDefaultSectionSize(panelHeight());
-    setFixedHeight(sizeHint().height());
+    if (verticalHeader()->defaultSectionSize() != panelHeight())
+        verticalHeader()->setDefaultSectionSize(panelHeight());
+    if (height() != sizeHint().height())
+        setFixedHeight(sizeHint().height());
+}
+
+// The captions' height is known only once the columns are there and styled.
+void PanelGrid::updateGeometries()
+{
+    Grid::updateGeometries();
+    fitHeight();
 }
 
 QSize PanelGrid::sizeHint() const
