@@ -128,6 +128,7 @@ void TfrmDanNoInput::setState(State state)
     toolbar_->button(Button::Cancel)->setEnabled(writing);
     toolbar_->button(Button::Close)->setEnabled(true);
     model_->setReadOnly(idle);
+    grdList_->viewport()->update();   // the panels' boxes show whether the rows are open
 }
 
 void TfrmDanNoInput::showFound()
@@ -215,4 +216,5 @@ void TfrmDanNoInput::btnDeleteClick()
         return;
     lblFound_->setText(QStringLiteral("검색인원 : %1").arg(model_->rowCount()));
     model_->setReadOnly(true);
+    grdList_->viewport()->update();
 }
