@@ -25,6 +25,7 @@ TfPri4030::TfPri4030(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     auto* form = new QFormLayout;
     edtApplied_ = new Kit::DateField(QStringLiteral("edtApplied"), this);
     edtApplied_->setDate(Clock::today());
+    edtApplied_->setMaximumWidth(110);
     edtYear_ = new Kit::TextField(QStringLiteral("edtYear"), this, 4);
     edtYear_->setValue(QString::number(Clock::today().year()));
     edtYear_->setMaximumWidth(60);

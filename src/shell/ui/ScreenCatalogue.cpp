@@ -141,7 +141,7 @@ void registerExams(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfPri0050(mainWindow); });
     opener.registerScreen(QStringLiteral("TfPri0090"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfPri0090(mainWindow); });
-    opener.registerScreen(QStringLiteral("TfPri4030"), ScreenOpener::Style::Work,
+    opener.registerScreen(QStringLiteral("TfPri4030"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfPri4030(mainWindow); });
 }
 

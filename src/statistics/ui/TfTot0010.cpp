@@ -67,6 +67,7 @@ TfTot0010::TfTot0010(TfMain& mainWindow, QWidget* parent)
     toolbar_ = new Kit::ModeToolbar(this);
     auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
     btnPrint_ = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
+    btnPrint_->setAccessibleName(QStringLiteral("인쇄"));   // as the toolbar's own buttons
     row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), btnPrint_);
     // Entering, changing and deleting applicants come with the page's entry work.
     for (Button unused : {Button::New, Button::Edit, Button::Delete, Button::Ok, Button::Cancel})
