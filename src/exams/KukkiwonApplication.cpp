@@ -4,6 +4,7 @@
 #include "common/Cp949.h"
 #include "common/DateText.h"
 #include "common/ExchangeFile.h"
+#include "common/JsonList.h"
 #include "common/KoreanAge.h"
 #include "common/ProgramFolder.h"
 #include "common/UserError.h"
@@ -86,17 +87,29 @@ struct Member {
     QString address, name, hanja, english, birthDate, residentNumber, sex, postalCode;
 };
 
-Member readMember(Session& session, const QString& memberNumber)
+QString memberNumbers(const QList<Applicant>& applicants)
 {
-    Query query(session, QStringLiteral("SELECT 주소, 회원명, 회원명한문, 회원명영, 생년월일, 주민등록번호, 성별, 우편번호 "
-                                        "FROM T_회원 WHERE 회원번호 = :회원번호"));
-    query.setText(QStringLiteral("회원번호"), memberNumber);
+    QStringList numbers;
+    for (const Applicant& applicant : applicants)
+        numbers << applicant.memberNumber;
+    return JsonList::of(numbers);
+}
+
+// The applicants' member rows, read in one statement however many there are.
+QHash<QString, Member> readMembers(Session& session, const QList<Applicant>& applicants)
+{
+    Query query(session, QStringLiteral("SELECT 회원번호, 주소, 회원명, 회원명한문, 회원명영, 생년월일, 주민등록번호, 성별, 우편번호 "
+                                        "FROM T_회원 WHERE 회원번호 IN (SELECT value FROM json_each(:numbers))"));
+    query.setText(QStringLiteral("numbers"), memberNumbers(applicants));
+    query.setForwardOnly(true);
     query.open();
-    if (!query.first())
-        return {};
-    const auto text = [&](const char* column) { return query.text(QString::fromUtf8(column)); };
-    return {text("주소"), text("회원명"), text("회원명한문"), text("회원명영"), realDate(text("생년월일")),
-            text("주민등록번호"), text("성별"), text("우편번호")};
+    QHash<QString, Member> members;
+    for (bool more = query.first(); more; more = query.next()) {
+        const auto text = [&](const char* column) { return query.text(QString::fromUtf8(column)); };
+        members.insert(text("회원번호"), {text("주소"), text("회원명"), text("회원명한문"), text("회원명영"),
+                                        realDate(text("생년월일")), text("주민등록번호"), text("성별"), text("우편번호")});
+    }
+    return members;
 }
 
 // What his Kukkiwon rows say: the latest certificate (by exam date) and its
@@ -106,41 +119,44 @@ struct History {
     QString certifiedGrade;
     QString highestCertifiedDate;
     QString appliedGrade;
-};
-
-History readHistory(Session& session, const QString& memberNumber, const QString& round)
-{
-    Query query(session, QStringLiteral("SELECT d.급품코드, d.심사명, d.심사일자, d.단증번호, c.급품명 FROM T_국기원승품 d "
-                                        "LEFT JOIN T_급품코드 c ON c.급품코드 = d.급품코드 "
-                                        "WHERE d.회원번호 = :회원번호 ORDER BY d.급품코드"));
-    query.setText(QStringLiteral("회원번호"), memberNumber);
-    query.open();
-    bool numeric = false;
-    const int exam = round.trimmed().toInt(&numeric);
-    History history;
     QString latestDate;
     bool certified = false;
     bool applied = false;
+};
+
+// Every Kukkiwon row of the applicants in one statement, folded per member
+// in grade order.
+QHash<QString, History> readHistories(Session& session, const QList<Applicant>& applicants, const QString& round)
+{
+    Query query(session, QStringLiteral("SELECT d.회원번호, d.급품코드, d.심사명, d.심사일자, d.단증번호, c.급품명 FROM T_국기원승품 d "
+                                        "LEFT JOIN T_급품코드 c ON c.급품코드 = d.급품코드 "
+                                        "WHERE d.회원번호 IN (SELECT value FROM json_each(:numbers)) ORDER BY d.회원번호, d.급품코드"));
+    query.setText(QStringLiteral("numbers"), memberNumbers(applicants));
+    query.setForwardOnly(true);
+    query.open();
+    bool numeric = false;
+    const int exam = round.trimmed().toInt(&numeric);
+    QHash<QString, History> histories;
     for (bool more = query.first(); more; more = query.next()) {
+        History& history = histories[query.text(QStringLiteral("회원번호"))];
         const QString grade = query.text(QStringLiteral("급품명"));
         const QString date = query.text(QStringLiteral("심사일자"));
-        if (numeric && !applied && !query.value(QStringLiteral("심사명")).isNull()
-            && query.value(QStringLiteral("심사명")).toInt() == exam) {
+        const QVariant examNumber = query.value(QStringLiteral("심사명"));
+        if (numeric && !history.applied && !examNumber.isNull() && examNumber.toInt() == exam) {
             history.appliedGrade = grade;
-            applied = true;
+            history.applied = true;
         }
-        const QString certificate = query.text(QStringLiteral("단증번호")).trimmed();
-        if (certificate.isEmpty())
+        if (query.text(QStringLiteral("단증번호")).trimmed().isEmpty())
             continue;
-        if (!certified || date >= latestDate) {
-            latestDate = date;
+        if (!history.certified || date >= history.latestDate) {
+            history.latestDate = date;
             history.certificate = query.text(QStringLiteral("단증번호"));
             history.certifiedGrade = grade;
         }
         history.highestCertifiedDate = realDate(date);   // rows come by grade code
-        certified = true;
+        history.certified = true;
     }
-    return history;
+    return histories;
 }
 
 QVariantList printValues(const Member& m, const History& h, const Dojang& dojang, const QString& applicationDate)
@@ -279,12 +295,12 @@ void fillPrint(Session& session, const QList<Applicant>& applicants, const QDate
     for (int i = 1; i <= 22; ++i)
         columns << QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
     PrintTable::Writer writer(session);
+    const QHash<QString, Member> members = readMembers(session, applicants);
+    const QHash<QString, History> histories = readHistories(session, applicants, round);
     int seqno = 0;
-    for (const Applicant& applicant : applicants) {
-        const Member member = readMember(session, applicant.memberNumber);
-        const History history = readHistory(session, applicant.memberNumber, round);
-        writer.add(columns, QVariantList{++seqno} + printValues(member, history, dojang, applied));
-    }
+    for (const Applicant& applicant : applicants)
+        writer.add(columns, QVariantList{++seqno} + printValues(members.value(applicant.memberNumber),
+                                                                histories.value(applicant.memberNumber), dojang, applied));
     writer.addEndRow();
     writer.commit();
 }
@@ -316,14 +332,16 @@ QByteArray onlineFile(Session& session, const QList<Applicant>& applicants, cons
     const Dojang dojang = readDojang(session);
     const QString dan = *masterDan(dojang.dan);
     const QDate today = Clock::today();
+    const QHash<QString, Member> members = readMembers(session, applicants);
+    const QHash<QString, History> histories = readHistories(session, applicants, round);
     QByteArray bytes = Cp949::encode(QStringLiteral("심사접수")) + "\r\n";
     bytes.reserve(bytes.size() + applicants.size() * (kRecordBytes + 2));
     for (qsizetype i = 0; i < applicants.size(); ++i) {
         const Applicant& applicant = applicants[i];
         if (i > 0)
             bytes += "\r\n";
-        bytes += record(applicant, readMember(session, applicant.memberNumber),
-                        readHistory(session, applicant.memberNumber, round), dojang, round, dan, today);
+        bytes += record(applicant, members.value(applicant.memberNumber), histories.value(applicant.memberNumber), dojang,
+                        round, dan, today);
     }
     return bytes;
 }
