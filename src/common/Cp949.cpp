@@ -94,9 +94,14 @@ int charBytes(const QString& text, int index, int* units)
 
 }
 
+// Most fields of the fixed-width files are digits and Latin letters, which
+// CP949 writes as ASCII, so those skip the converter.
 QByteArray encode(const QString& text)
 {
-    return toCp949().run(text.toUtf8(), 0, '?');
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    return ascii ? text.toLatin1() : toCp949().run(text.toUtf8(), 0, '?');
 }
 
 QString decode(const QByteArray& bytes)
@@ -134,6 +139,9 @@ QString pad(const QString& text, int bytes)
 
 QByteArray padBytes(const QString& text, int bytes)
 {
+    const QByteArray whole = encode(text);
+    if (whole.size() <= bytes)
+        return whole + QByteArray(bytes - whole.size(), ' ');
     return encode(pad(text, bytes));
 }
 

@@ -11,6 +11,7 @@
 #include "exams/ui/TfPri0050.h"
 #include "exams/ui/TfPri0070.h"
 #include "exams/ui/TfPri0090.h"
+#include "exams/ui/TfPri4030.h"
 #include "exams/ui/TfPri4040.h"
 #include "exams/ui/TfPriSinchung.h"
 #include "exams/ui/TfrmDanNoInput.h"
@@ -36,6 +37,7 @@
 #include "shell/ui/TfMain.h"
 #include "shell/ui/Tfexit.h"
 #include "statistics/ui/TfMem0010.h"
+#include "statistics/ui/TfTot0010.h"
 
 namespace ScreenCatalogue {
 namespace {
@@ -142,12 +144,16 @@ void registerExams(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfPriSinchung(mainWindow); });
     opener.registerScreen(QStringLiteral("TfPri0090"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfPri0090(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPri4030"), ScreenOpener::Style::Dialog,
+                          [&mainWindow] { return new TfPri4030(mainWindow); });
 }
 
 void registerStatistics(ScreenOpener& opener, TfMain& mainWindow)
 {
     opener.registerScreen(QStringLiteral("TfMem0010"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfMem0010(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfTot0010"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfTot0010(mainWindow); }, {TfTot0010::kKukkiwonPage});
 }
 }
 

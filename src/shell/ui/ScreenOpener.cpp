@@ -63,9 +63,13 @@ ScreenOpener::ScreenOpener(QWidget* mainWindow, QMdiArea* workArea) : mainWindow
     });
 }
 
-void ScreenOpener::registerScreen(const QString& name, Style style, Factory factory)
+void ScreenOpener::registerScreen(const QString& name, Style style, Factory factory, QList<int> builtPages)
 {
     kinds_.insert(name, {style, std::move(factory)});
+    if (builtPages.isEmpty())
+        builtPages_.remove(name);
+    else
+        builtPages_.insert(name, std::move(builtPages));
     emit availabilityChanged();
 }
 
@@ -79,7 +83,8 @@ bool ScreenOpener::isAvailable(const Target& target) const
 {
     switch (target.kind) {
     case TargetKind::Screen:
-        return kinds_.contains(target.name);
+        return kinds_.contains(target.name)
+               && (target.page == 0 || !builtPages_.contains(target.name) || builtPages_[target.name].contains(target.page));
     case TargetKind::Action:
         return actions_.contains(target.name);
     case TargetKind::CloseMainWindow:

@@ -29,7 +29,9 @@ public:
 
     ScreenOpener(QWidget* mainWindow, QMdiArea* workArea);
 
-    void registerScreen(const QString& name, Style style, Factory factory);
+    // A screen whose pages are not all built yet names the ones it has; the
+    // entries that open it on another page stay disabled.
+    void registerScreen(const QString& name, Style style, Factory factory, QList<int> builtPages = {});
     void registerAction(const QString& name, std::function<void()> action);
     bool isAvailable(const CommandMap::Target& target) const;
     // What a disabled entry or button tells the user in the status bar.
@@ -60,6 +62,7 @@ private:
     QWidget* mainWindow_;
     QMdiArea* workArea_;
     QHash<QString, Kind> kinds_;
+    QHash<QString, QList<int>> builtPages_;   // only for screens with pages still missing
     QHash<QString, std::function<void()>> actions_;
     QHash<QString, QPointer<QWidget>> open_;
 };

@@ -1,0 +1,223 @@
+#include "statistics/ui/TfTot0010.h"
+
+#include "common/Clock.h"
+#include "datastore/CachedTable.h"
+#include "datastore/DojangRecord.h"
+#include "exams/KukkiwonApplicants.h"
+#include "exams/KukkiwonExams.h"
+#include "members/ActiveTrainees.h"
+#include "shell/CommandMap.h"
+#include "shell/ui/ActionGuard.h"
+#include "shell/ui/KitCombos.h"
+#include "shell/ui/KitFields.h"
+#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
+#include "shell/ui/Messages.h"
+#include "shell/ui/ScreenKit.h"
+#include "shell/ui/ScreenOpener.h"
+#include "shell/ui/TfMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using Button = Kit::ModeToolbar::Button;
+
+namespace {
+QList<Kit::Column> applicantColumns()
+{
+    auto shown = [](const QString& field, const QString& caption, int width) {
+        Kit::Column column = Kit::Column::text(field, caption, width);
+        column.readOnly = true;
+        return column;
+    };
+    Kit::Column tick = shown(QStringLiteral("선택"), QStringLiteral("선  택"), 50);
+    tick.kind = Kit::Column::Kind::List;
+    tick.list = {{QStringLiteral("1"), QStringLiteral("선택")}, {QStringLiteral("0"), QString()}};
+    return {shown(QStringLiteral("회원번호"), QStringLiteral("회 원 번 호"), 80), shown(QStringLiteral("회원명"), QStringLiteral("이 름"), 70),
+            shown(QStringLiteral("부명"), QStringLiteral("부"), 90), shown(QStringLiteral("급품명"), QStringLiteral("급"), 60),
+            shown(QStringLiteral("심사명"), QStringLiteral("심 사 명"), 60), shown(QStringLiteral("생년월일"), QStringLiteral("생 년 월 일"), 85),
+            shown(QStringLiteral("심사일자"), QStringLiteral("심 사 일 자"), 85), shown(QStringLiteral("응심번호"), QStringLiteral("응 심 번 호"), 80),
+            shown(QStringLiteral("단증번호"), QStringLiteral("단 증 번 호"), 80), tick};
+}
+}
+
+TfTot0010::TfTot0010(TfMain& mainWindow, QWidget* parent)
+    : WorkScreen(parent), mainWindow_(mainWindow), table_(std::make_unique<CachedTable>(mainWindow.session(), CachedTable::Statements{}))
+{
+    setObjectName(QStringLiteral("TfTot0010"));
+    setWindowTitle(QStringLiteral("종합관리"));
+    auto* layout = new QVBoxLayout(this);
+    const ScreenKit::CountLabels counts = ScreenKit::countHeader(layout, QStringLiteral("종   합   관   리"), this);
+    lblTotal_ = counts.total;
+    lblFound_ = counts.found;
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->addTab(buildKukkiwonPage(), QStringLiteral("국기원/심사신청서/접수증"));
+    layout->addWidget(pages_, 1);
+
+    toolbar_ = new Kit::ModeToolbar(this);
+    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
+    btnPrint_ = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
+    btnPrint_->setAccessibleName(QStringLiteral("인쇄"));   // as the toolbar's own buttons
+    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), btnPrint_);
+    // Entering, changing and deleting applicants come with the page's entry work.
+    for (Button unused : {Button::New, Button::Edit, Button::Delete, Button::Ok, Button::Cancel})
+        toolbar_->setUnused(unused);
+    layout->addWidget(toolbar_);
+    connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfTot0010::toolbarClicked);
+    connect(btnPrint_, &QPushButton::clicked, this, &TfTot0010::btnPrintClick);
+
+    edtExamDate_->setDate(Clock::today());
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
+        lblTotal_->setText(QStringLiteral("총 원 : %1").arg(ActiveTrainees::total(session)));
+    });
+}
+
+TfTot0010::~TfTot0010() = default;
+
+QWidget* TfTot0010::buildKukkiwonPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TabSheet10"));
+    auto* layout = new QVBoxLayout(page);
+    cboName_ = new Kit::CodeCombo(QStringLiteral("cboKukkiwonName"), page);
+    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboKukkiwonDivision"), page);
+    cboGrade_ = new Kit::CodeCombo(QStringLiteral("cboKukkiwonGrade"), page);
+    edtExam_ = new Kit::TextField(QStringLiteral("edtKukkiwonExam"), page, 4);
+    edtExam_->setValidator(new Kit::WholeNumberValidator(FieldText::WholeRange{0, 9999}, edtExam_));
+    edtExam_->setMaximumWidth(60);
+    chkExamDate_ = new QCheckBox(page);
+    chkExamDate_->setObjectName(QStringLiteral("chkKukkiwonExamDate"));
+    chkExamDate_->setAccessibleName(QStringLiteral("심사일자 조건"));
+    edtExamDate_ = new Kit::DateField(QStringLiteral("edtKukkiwonExamDate"), page);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("이   름"), cboName_, page));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("부   별"), cboDivision_, page));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("급   품"), cboGrade_, page));
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 명"), edtExam_, page));
+    filters->addWidget(chkExamDate_);
+    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일 자"), edtExamDate_, page));
+    filters->addStretch(1);
+    layout->addLayout(filters);
+
+    auto* printChoice = new QGroupBox(QStringLiteral("인쇄시"), page);
+    auto* choices = new QHBoxLayout(printChoice);
+    rdoApplication_ = new QRadioButton(QStringLiteral("심사신청서"), printChoice);
+    rdoApplication_->setObjectName(QStringLiteral("rdoApplication"));
+    rdoApplication_->setChecked(true);
+    rdoReceipt_ = new QRadioButton(QStringLiteral("접수증"), printChoice);
+    rdoReceipt_->setObjectName(QStringLiteral("rdoReceipt"));
+    rdoReceipt_->setEnabled(false);   // the receipt list is not built yet
+    rdoReceipt_->setToolTip(ScreenOpener::notReadyTip());
+    choices->addWidget(rdoApplication_);
+    choices->addWidget(rdoReceipt_);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(printChoice);
+    choiceRow->addStretch(1);
+    layout->addLayout(choiceRow);
+
+    model_ = new Kit::TableModel(*table_, applicantColumns(), this);
+    model_->setReadOnly(true);
+    grdApplicants_ = new Kit::Grid(QStringLiteral("grdKukkiwon"), QStringLiteral("국기원 심사 응심자"), page);
+    grdApplicants_->setEditable(model_);
+    grdApplicants_->setAppendAllowed(false);
+    grdApplicants_->verticalHeader()->hide();
+    layout->addWidget(grdApplicants_, 1);
+    connect(grdApplicants_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            mainWindow_.opener().openMemberCard(table_->value(index.row(), QStringLiteral("회원번호")).toString());
+    });
+    return page;
+}
+
+void TfTot0010::selectPage(int page)
+{
+    Q_UNUSED(page);   // page 10 is the only page built so far
+    pages_->setCurrentIndex(0);
+}
+
+// The page-change handling: the lists are read afresh and the toolbar
+// returns to the page's start; an opening with the busy cursor has its
+// cursor restored by the opener once this returns.
+void TfTot0010::loadPage()
+{
+    guardedAction(this, [this] {
+        Session& session = mainWindow_.session();
+        cboDivision_->fill(session);
+        QList<CodeLists::Item> grades;
+        for (const CodeLists::Item& grade : KukkiwonExams::danGrades(session))
+            grades.append({grade.code, grade.code + QStringLiteral(")  ") + grade.text});
+        cboGrade_->fill(grades);
+        QList<CodeLists::Item> names;
+        for (const QString& name : KukkiwonApplicants::names(session))
+            names.append({name, name});
+        cboName_->fill(names);
+    });
+    toolbar_->button(Button::Query)->setEnabled(true);
+    btnPrint_->setEnabled(table_->rowCount() > 0);
+}
+
+void TfTot0010::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && toolbar_->button(Button::Query)->isEnabled()) {
+        btnQueryClick();
+        return;
+    }
+    WorkScreen::keyPressEvent(event);
+}
+
+void TfTot0010::toolbarClicked(Button button)
+{
+    if (button == Button::Query)
+        btnQueryClick();
+    else if (button == Button::Close)
+        ScreenKit::closeScreen(this);
+}
+
+void TfTot0010::showFound()
+{
+    model_->reload();
+    lblFound_->setText(QStringLiteral("검색인원 : %1").arg(table_->rowCount()));
+    btnPrint_->setEnabled(table_->rowCount() > 0);
+}
+
+void TfTot0010::btnQueryClick()
+{
+    const KukkiwonApplicants::Filter filter{
+        cboName_->code(), cboDivision_->condition(QStringLiteral("b.부별코드"), QStringLiteral("division")), cboGrade_->code(),
+        edtExam_->text(), chkExamDate_->isChecked() ? edtExamDate_->date().toString(Qt::ISODate) : QString()};
+    if (!guardedAction(this, [&] { KukkiwonApplicants::load(*table_, mainWindow_.session(), filter); }))
+        return;
+    showFound();
+    if (table_->rowCount() == 0)
+        Messages::show(this, QMessageBox::Critical, QStringLiteral("종합관리"), QStringLiteral("조건에 맞는 자료가 없습니다."));
+}
+
+// The form gets the listed rows and the round as they are now: closing this
+// screen or listing again later changes nothing on the form.
+void TfTot0010::btnPrintClick()
+{
+    const QList<KukkiwonApplicants::Applicant> rows = KukkiwonApplicants::listed(*table_);
+    if (const auto refusal = KukkiwonApplicants::printRefusal(edtExam_->text(), rows)) {
+        Messages::show(this, QMessageBox::Critical, refusal->caption, refusal->message);
+        if (refusal->focusExamNumber)
+            edtExam_->setFocus();
+        return;
+    }
+    if (!rdoApplication_->isChecked())
+        return;
+    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPri4030")),
+                              {{QStringLiteral("applicants"), QVariant::fromValue(rows)},
+                               {QStringLiteral("round"), edtExam_->text().trimmed()}});
+}
