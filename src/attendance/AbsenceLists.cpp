@@ -2,12 +2,11 @@
 
 #include "common/DateText.h"
 #include "common/MonthKey.h"
+#include "datastore/MemberBatch.h"
 #include "datastore/PrintTable.h"
 #include "datastore/Query.h"
 #include "fees/UnpaidMonths.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 namespace AbsenceLists {
@@ -16,15 +15,6 @@ namespace {
 const char* const kMemberJoins =
     "LEFT JOIN T_부별코드 d ON d.부별코드 = m.부별코드 "
     "LEFT JOIN T_급품코드 g ON g.급품코드 = m.급품코드";
-
-// The member numbers travel as one bound JSON array, however many there are.
-QString numberArray(const QList<QString>& numbers)
-{
-    QJsonArray array;
-    for (const QString& number : numbers)
-        array.append(number);
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
 
 QString dayOfMonth(const QString& date)
 {
@@ -44,7 +34,7 @@ QHash<QString, QString> unpaidBefore(Session& session, const QDate& reference, c
                                        "AND 회원번호 IN (SELECT value FROM json_each(:numbers))"));
     paid.setText(QStringLiteral("first"), first)
         .setText(QStringLiteral("last"), last)
-        .setText(QStringLiteral("numbers"), numberArray(joined.keys()));
+        .setText(QStringLiteral("numbers"), MemberBatch::numberArray(joined.keys()));
     paid.setForwardOnly(true);
     paid.open();
     QHash<QString, QSet<QString>> paidMonths;

@@ -1,10 +1,9 @@
 #include "common/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
-
-#include <QRegularExpression>
 
 namespace NumberFormat {
 namespace {
@@ -102,7 +101,7 @@ QString format(double value, const QString& maskText)
     if (mask.grouped)
         whole = grouped(whole);
 
-    const bool isZero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool isZero = std::none_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     QString out = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
     out += whole;
     if (mask.hasPoint)

@@ -4,6 +4,7 @@
 #include "common/Cp949.h"
 #include "common/DateText.h"
 #include "common/NumberFormat.h"
+#include "datastore/MemberBatch.h"
 #include "datastore/Query.h"
 #include "exchange/NoticeText.h"
 #include "fitness/FitnessGrading.h"
@@ -65,25 +66,52 @@ QStringList values(const FitnessItems::Measures& measures, const QString& missin
 
 Reader::Reader(Session& session) : session_(session) {}
 
+void Reader::preload(const QList<QString>& memberNumbers)
+{
+    Query latest(session_, QStringLiteral("SELECT a.회원번호, a.측정일자, ") + columns() + QStringLiteral(" FROM ")
+                               + MemberBatch::firstRowsOfEach(QStringLiteral("T_체력측정"), QStringLiteral("a"),
+                                                              QStringLiteral("a.측정일자 DESC"), 12)
+                               + QStringLiteral(" ORDER BY a.회원번호, a.측정일자 DESC"));
+    latest.setText(MemberBatch::kParameter, MemberBatch::numberArray(memberNumbers));
+    latest.setForwardOnly(true);
+    latest.open();
+    for (const QString& number : memberNumbers)
+        tests_[number] = Tests{};
+    for (bool more = latest.first(); more; more = latest.next())
+        tests_[latest.text(QStringLiteral("회원번호"))].latest
+            << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest)};
+    // Only a trainee with twelve tests or more may have older ones.
+    QList<QString> longer;
+    for (const QString& number : memberNumbers) {
+        Tests& tests = tests_[number];
+        if (!tests.latest.isEmpty())
+            tests.first = tests.latest.last().measures;
+        if (tests.latest.size() == 12)
+            longer << number;
+    }
+    if (longer.isEmpty())
+        return;
+    Query first(session_, QStringLiteral("SELECT a.회원번호, ") + columns() + QStringLiteral(" FROM ")
+                              + MemberBatch::firstRowsOfEach(QStringLiteral("T_체력측정"), QStringLiteral("a"),
+                                                             QStringLiteral("a.측정일자"), 1));
+    first.setText(MemberBatch::kParameter, MemberBatch::numberArray(longer));
+    first.setForwardOnly(true);
+    first.open();
+    for (bool more = first.first(); more; more = first.next())
+        tests_[first.text(QStringLiteral("회원번호"))].first = measuresOf(first);
+}
+
 Summary Reader::read(const QString& memberNumber, const QString& birthDate, const QString& sex)
 {
+    if (!tests_.contains(memberNumber))
+        preload({memberNumber});
+    const Tests& tests = tests_[memberNumber];
     Summary summary;
-    Query latest(session_, QStringLiteral("SELECT 측정일자, ") + columns()
-                               + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 DESC LIMIT 12"));
-    latest.setText(QStringLiteral("회원번호"), memberNumber).open();
-    for (bool more = latest.first(); more; more = latest.next())
-        summary.latest << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest)};
+    summary.latest = tests.latest;
+    summary.first = tests.first;
     if (!summary.latest.isEmpty()) {
         summary.last = summary.latest.first().measures;
         summary.latestDate = summary.latest.first().date;
-        summary.first = summary.latest.last().measures;
-    }
-    // Only a trainee with twelve tests or more may have older ones.
-    if (summary.latest.size() == 12) {
-        Query first(session_, QStringLiteral("SELECT ") + columns()
-                                  + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 LIMIT 1"));
-        first.setText(QStringLiteral("회원번호"), memberNumber).open();
-        summary.first = measuresOf(first);
     }
     summary.change = difference(summary.last, summary.first);
 

@@ -42,10 +42,18 @@ QString itemHeadings(Session& session);
 class Reader {
 public:
     explicit Reader(Session& session);
+    // Reads the tests of all these trainees at once (two statements however
+    // many they are); read() then asks the file nothing more about them.
+    void preload(const QList<QString>& memberNumbers);
     Summary read(const QString& memberNumber, const QString& birthDate, const QString& sex);
 
 private:
+    struct Tests {
+        QList<Test> latest;                  // at most twelve, latest first
+        FitnessItems::Measures first;        // the oldest test of all
+    };
     Session& session_;
+    QHash<QString, Tests> tests_;
     QHash<QString, FitnessItems::Measures> peers_;
     QHash<QString, std::optional<FitnessItems::Measures>> norms_;
 };
