@@ -1,8 +1,8 @@
 #include "common/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace NumberFormat {
@@ -40,9 +40,10 @@ QString roundedDigits(double magnitude, int places)
 {
     const int intDigits = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
     const int precision = std::max(places + 1, 15 - intDigits);
+    // to_chars writes what printf's "%.*f" writes, many times faster.
     std::vector<char> buffer(size_t(intDigits + precision + 8));
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, magnitude);
-    const QString written = QString::fromLatin1(buffer.data());
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, precision);
+    const QString written = QString::fromLatin1(buffer.data(), end.ptr - buffer.data());
     const int dot = written.indexOf(QLatin1Char('.'));
     QString digits = written.left(dot) + written.mid(dot + 1, places);
     if (written.at(dot + 1 + places) >= QLatin1Char('5')) {

@@ -65,8 +65,17 @@ QString NoticeFile::write() const
 {
     const QString target = path(kind_);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    // One conversion of the whole text: the files run to megabytes.
-    ExchangeFile::writeBytes(target, Cp949::encode(lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    // The files run to tens of megabytes: each line is encoded straight into
+    // one buffer of the right size, never copied whole as text first.
+    const QStringList all = lines();
+    qsizetype size = 0;
+    for (const QString& line : all)
+        size += 2 * line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString& line : all)
+        bytes.append(Cp949::encode(line)).append("\r\n");
+    ExchangeFile::writeBytes(target, bytes);
     return target;
 }
 
