@@ -64,7 +64,7 @@ QStringList values(const FitnessItems::Measures& measures, const QString& missin
     return out;
 }
 
-Reader::Reader(Session& session) : session_(session) {}
+Reader::Reader(Session& session) : session_(session), peers_(session) {}
 
 void Reader::preload(const QList<QString>& memberNumbers)
 {
@@ -115,11 +115,7 @@ Summary Reader::read(const QString& memberNumber, const QString& birthDate, cons
     }
     summary.change = difference(summary.last, summary.first);
 
-    const QString peerKey = birthDate.left(4) + QLatin1Char('/') + sex.trimmed();
-    auto peer = peers_.find(peerKey);
-    if (peer == peers_.end())
-        peer = peers_.insert(peerKey, FitnessNorms::peerAverage(session_, birthDate, sex));
-    summary.peers = *peer;
+    summary.peers = peers_.of(birthDate, sex);
 
     const QDate tested = summary.latestDate.isEmpty() ? Clock::today() : DateText::toDate(summary.latestDate);
     const int age = FitnessGrading::gradingAge(birthDate, tested.isValid() ? tested : Clock::today());

@@ -1,5 +1,6 @@
 #pragma once
 #include "fitness/FitnessItems.h"
+#include "fitness/FitnessNorms.h"
 
 #include <QHash>
 #include <QList>
@@ -36,9 +37,9 @@ struct Summary {
 QString itemHeadings(Session& session);
 
 // Reads one trainee's summary. The norm row is that of his Korean age in the
-// year of his latest test (today's without one); peer averages and norm rows
-// are kept per birth year (age) and sex, so a file for many trainees reads
-// each once.
+// year of his latest test (today's without one); the peer averages of every
+// birth year are read at once and norm rows are kept per age and sex, so a
+// file for many trainees reads each once.
 class Reader {
 public:
     explicit Reader(Session& session);
@@ -54,7 +55,7 @@ private:
     };
     Session& session_;
     QHash<QString, Tests> tests_;
-    QHash<QString, FitnessItems::Measures> peers_;
+    FitnessNorms::PeerAverages peers_;
     QHash<QString, std::optional<FitnessItems::Measures>> norms_;
 };
 

@@ -42,7 +42,10 @@ QString created(const QString& path)
 }
 }
 
-NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind) {}
+NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind)
+{
+    bytes_ = Cp949::encode(QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar).append("\r\n");
+}
 
 QString NoticeFile::path(NoticeKind kind)
 {
@@ -53,29 +56,15 @@ QString NoticeFile::path(NoticeKind kind)
 
 void NoticeFile::add(const NoticeRecord& record)
 {
-    records_ << record.str();
-}
-
-QStringList NoticeFile::lines() const
-{
-    return QStringList{QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar} + records_;
+    bytes_.append(Cp949::encode(record.str())).append("\r\n");
+    ++recordCount_;
 }
 
 QString NoticeFile::write() const
 {
     const QString target = path(kind_);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    // The files run to tens of megabytes: each line is encoded straight into
-    // one buffer of the right size, never copied whole as text first.
-    const QStringList all = lines();
-    qsizetype size = 0;
-    for (const QString& line : all)
-        size += 2 * line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QString& line : all)
-        bytes.append(Cp949::encode(line)).append("\r\n");
-    ExchangeFile::writeBytes(target, bytes);
+    ExchangeFile::writeBytes(target, bytes_);
     return target;
 }
 
