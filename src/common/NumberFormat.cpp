@@ -47,7 +47,9 @@ std::string roundedDigits(double magnitude, int places)
     const auto end = std::to_chars(written.data(), written.data() + written.size(), magnitude, std::chars_format::fixed, precision);
     written.resize(size_t(end.ptr - written.data()));
     const size_t dot = written.find('.');
-    std::string digits = written.substr(0, dot) + written.substr(dot + 1, size_t(places));
+    std::string digits = written;
+    digits.erase(dot + 1 + size_t(places));
+    digits.erase(dot, 1);
     if (written[dot + 1 + size_t(places)] >= '5') {
         int i = int(digits.size()) - 1;
         for (; i >= 0 && digits[size_t(i)] == '9'; --i)

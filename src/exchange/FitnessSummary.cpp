@@ -21,12 +21,14 @@ QString columns()
     return names.join(QStringLiteral(", ")) + QStringLiteral(", 비만도");
 }
 
-FitnessItems::Measures measuresOf(const Query& query)
+// The item columns and the obesity index, read by position from `first` on:
+// tens of thousands of tests are read for one file.
+FitnessItems::Measures measuresOf(const Query& query, int first)
 {
     FitnessItems::Measures measures;
     for (int i = 0; i < FitnessItems::kCount; ++i)
-        measures.values[i] = FitnessItems::storedValue(query.value(FitnessItems::code(i)));
-    measures.obesity = FitnessItems::storedValue(query.value(QStringLiteral("비만도")));
+        measures.values[i] = FitnessItems::storedValue(query.value(first + i));
+    measures.obesity = FitnessItems::storedValue(query.value(first + FitnessItems::kCount));
     return measures;
 }
 
@@ -79,7 +81,7 @@ void Reader::preload(const QList<QString>& memberNumbers)
         tests_[number] = Tests{};
     for (bool more = latest.first(); more; more = latest.next())
         tests_[latest.text(QStringLiteral("회원번호"))].latest
-            << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest)};
+            << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest, 2)};
     // Only a trainee with twelve tests or more may have older ones.
     QList<QString> longer;
     for (const QString& number : memberNumbers) {
@@ -98,7 +100,7 @@ void Reader::preload(const QList<QString>& memberNumbers)
     first.setForwardOnly(true);
     first.open();
     for (bool more = first.first(); more; more = first.next())
-        tests_[first.text(QStringLiteral("회원번호"))].first = measuresOf(first);
+        tests_[first.text(QStringLiteral("회원번호"))].first = measuresOf(first, 1);
 }
 
 Summary Reader::read(const QString& memberNumber, const QString& birthDate, const QString& sex)
