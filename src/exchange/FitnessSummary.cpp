@@ -68,8 +68,11 @@ QStringList values(const FitnessItems::Measures& measures, const QString& missin
 
 Reader::Reader(Session& session) : session_(session), peers_(session) {}
 
-void Reader::preload(const QList<QString>& memberNumbers)
+void Reader::preload(const QList<QString>& asked)
 {
+    // A trainee listed twice is read once: his rows would come twice.
+    QList<QString> memberNumbers = asked;
+    memberNumbers.removeDuplicates();
     Query latest(session_, QStringLiteral("SELECT a.회원번호, a.측정일자, ") + columns() + QStringLiteral(" FROM ")
                                + MemberBatch::firstRowsOfEach(QStringLiteral("T_체력측정"), QStringLiteral("a"),
                                                               QStringLiteral("a.측정일자 DESC"), 12)
