@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -85,6 +86,41 @@ qsizetype wholeCharacters(const QByteArray& bytes)
     return index > bytes.size() ? bytes.size() - 1 : bytes.size();
 }
 
+// The two bytes of every Hangul syllable, asked of iconv once; empty when
+// the system's code page lacks any of them, and then iconv is asked each time.
+class HangulTable {
+public:
+    static constexpr char16_t kFirst = 0xAC00;
+    static constexpr char16_t kLast = 0xD7A3;
+
+    HangulTable()
+    {
+        QString syllables;
+        for (char16_t code = kFirst; code <= kLast; ++code)
+            syllables += QChar(code);
+        const QByteArray bytes = toCp949().run(syllables.toUtf8(), 0, '?');
+        if (bytes.size() == 2 * syllables.size() && !bytes.contains('?'))
+            bytes_ = bytes;
+    }
+    bool has(char16_t code) const { return code >= kFirst && code <= kLast && !bytes_.isEmpty(); }
+    char* put(char16_t code, char* out) const
+    {
+        const char* pair = bytes_.constData() + 2 * (code - kFirst);
+        *out++ = pair[0];
+        *out++ = pair[1];
+        return out;
+    }
+
+private:
+    QByteArray bytes_;
+};
+
+const HangulTable& hangulTable()
+{
+    static const HangulTable table;
+    return table;
+}
+
 int charBytes(const QString& text, int index, int* units)
 {
     const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size();
@@ -94,14 +130,37 @@ int charBytes(const QString& text, int index, int* units)
 
 }
 
-// Most fields of the fixed-width files are digits and Latin letters, which
-// CP949 writes as ASCII, so those skip the converter.
 QByteArray encode(const QString& text)
 {
-    bool ascii = true;
-    for (const QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
-    return ascii ? text.toLatin1() : toCp949().run(text.toUtf8(), 0, '?');
+    // ASCII and Hangul syllables, nearly all the text of the files written,
+    // are put down directly; only the rest goes through iconv, run by run
+    // (the code page keeps no state between characters).
+    const HangulTable& hangul = hangulTable();
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype count = text.size();
+    QByteArray out(count * 2, Qt::Uninitialized);
+    char* end = out.data();
+    for (qsizetype i = 0; i < count;) {
+        const char16_t code = units[i];
+        if (code < 0x80) {
+            *end++ = char(code);
+            ++i;
+        } else if (hangul.has(code)) {
+            end = hangul.put(code, end);
+            ++i;
+        } else {
+            qsizetype next = i + 1;
+            while (next < count && units[next] >= 0x80 && !hangul.has(units[next]))
+                ++next;
+            const QByteArray converted = toCp949().run(QStringView(units + i, next - i).toUtf8(), 0, '?');
+            const qsizetype at = end - out.data();
+            out.resize(at + converted.size() + (count - next) * 2);
+            end = std::copy(converted.cbegin(), converted.cend(), out.data() + at);
+            i = next;
+        }
+    }
+    out.truncate(end - out.data());
+    return out;
 }
 
 QString decode(const QByteArray& bytes)

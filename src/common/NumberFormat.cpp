@@ -1,10 +1,9 @@
 #include "common/NumberFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <vector>
-
-#include <QRegularExpression>
+#include <string>
 
 namespace NumberFormat {
 namespace {
@@ -21,51 +20,56 @@ struct Mask {
 Mask parse(const QString& text)
 {
     Mask mask;
-    const int point = text.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? text : text.left(point);
-    mask.hasPoint = point >= 0;
-    mask.grouped = whole.contains(QLatin1Char(','));
-    mask.minIntDigits = whole.count(QLatin1Char('0'));
-    if (mask.hasPoint) {
-        const QString fraction = text.mid(point + 1);
-        mask.requiredPlaces = fraction.count(QLatin1Char('0'));
-        mask.optionalPlaces = fraction.count(QLatin1Char('#'));
+    for (const QChar c : text) {
+        if (c == u'.' && !mask.hasPoint) {
+            mask.hasPoint = true;
+        } else if (!mask.hasPoint) {
+            mask.grouped = mask.grouped || c == u',';
+            mask.minIntDigits += c == u'0' ? 1 : 0;
+        } else {
+            mask.requiredPlaces += c == u'0' ? 1 : 0;
+            mask.optionalPlaces += c == u'#' ? 1 : 0;
+        }
     }
     return mask;
 }
 
 // Writes |value| with `places` decimals, rounded half up on its decimal
 // digits. The double is first written with 15 significant digits, which is
-// what a person typed; only then is it rounded.
-QString roundedDigits(double magnitude, int places)
+// what a person typed; only then is it rounded. Plain characters, not
+// QString: tens of thousands of numbers go into one notice file.
+std::string roundedDigits(double magnitude, int places)
 {
     const int intDigits = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
     const int precision = std::max(places + 1, 15 - intDigits);
-    std::vector<char> buffer(size_t(intDigits + precision + 8));
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, magnitude);
-    const QString written = QString::fromLatin1(buffer.data());
-    const int dot = written.indexOf(QLatin1Char('.'));
-    QString digits = written.left(dot) + written.mid(dot + 1, places);
-    if (written.at(dot + 1 + places) >= QLatin1Char('5')) {
-        int i = digits.size() - 1;
-        for (; i >= 0 && digits[i] == QLatin1Char('9'); --i)
-            digits[i] = QLatin1Char('0');
+    // to_chars writes what printf's "%.*f" writes, many times faster.
+    std::string written(size_t(intDigits + precision + 8), '\0');
+    const auto end = std::to_chars(written.data(), written.data() + written.size(), magnitude, std::chars_format::fixed, precision);
+    written.resize(size_t(end.ptr - written.data()));
+    const size_t dot = written.find('.');
+    std::string digits = written;
+    digits.erase(dot + 1 + size_t(places));
+    digits.erase(dot, 1);
+    if (written[dot + 1 + size_t(places)] >= '5') {
+        int i = int(digits.size()) - 1;
+        for (; i >= 0 && digits[size_t(i)] == '9'; --i)
+            digits[size_t(i)] = '0';
         if (i < 0)
-            digits.prepend(QLatin1Char('1'));
+            digits.insert(digits.begin(), '1');
         else
-            digits[i] = QChar(digits[i].unicode() + 1);
+            ++digits[size_t(i)];
     }
     if (places > 0)
-        digits.insert(digits.size() - places, QLatin1Char('.'));
+        digits.insert(digits.size() - size_t(places), 1, '.');
     return digits;
 }
 
-QString grouped(const QString& digits)
+std::string grouped(const std::string& digits)
 {
-    QString out;
-    for (int i = 0; i < digits.size(); ++i) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += QLatin1Char(',');
+            out += ',';
         out += digits[i];
     }
     return out;
@@ -77,7 +81,7 @@ double round(double value, int places)
 {
     if (!std::isfinite(value))
         return value;
-    const double magnitude = roundedDigits(std::fabs(value), places).toDouble();
+    const double magnitude = QString::fromStdString(roundedDigits(std::fabs(value), places)).toDouble();
     return value < 0 ? -magnitude : magnitude;
 }
 
@@ -88,26 +92,25 @@ QString format(double value, const QString& maskText)
     if (!std::isfinite(value))
         return {};
     const Mask mask = parse(maskText);
-    const QString digits = roundedDigits(std::fabs(value), mask.places());
-    const int dot = digits.indexOf(QLatin1Char('.'));
-    QString whole = dot < 0 ? digits : digits.left(dot);
-    QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
+    const std::string digits = roundedDigits(std::fabs(value), mask.places());
+    const size_t dot = digits.find('.');
+    std::string whole = digits.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
 
-    while (fraction.size() > mask.requiredPlaces && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    while (whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
-    while (whole.size() < mask.minIntDigits)
-        whole.prepend(QLatin1Char('0'));
+    while (int(fraction.size()) > mask.requiredPlaces && fraction.back() == '0')
+        fraction.pop_back();
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (int(whole.size()) < mask.minIntDigits)
+        whole.insert(0, size_t(mask.minIntDigits) - whole.size(), '0');
     if (mask.grouped)
         whole = grouped(whole);
 
-    const bool isZero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    QString out = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
+    const bool isZero = digits.find_first_of("123456789") == std::string::npos;
+    std::string out = (value < 0 && !isZero) ? "-" : "";
     out += whole;
     if (mask.hasPoint)
-        out += QLatin1Char('.') + fraction;
-    return out;
+        out += '.' + fraction;
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 QString format(const QVariant& value, const QString& mask)

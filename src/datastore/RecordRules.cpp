@@ -1,7 +1,9 @@
 #include "datastore/RecordRules.h"
 
 #include "common/DateText.h"
+#include "common/JsonList.h"
 #include "common/MonthKey.h"
+#include "datastore/MemberBatch.h"
 #include "datastore/Query.h"
 
 namespace RecordRules {
@@ -136,13 +138,25 @@ QString nextBadge(Session& session, const QString& memberNumber)
 
 QString noticeOfMonth(Session& session, const QString& memberNumber, const QDate& day)
 {
+    return noticesOfMonth(session, {memberNumber}, day).value(memberNumber);
+}
+
+QHash<QString, QString> noticesOfMonth(Session& session, const QList<QString>& memberNumbers, const QDate& day)
+{
     const QString month = MonthKey::fromDate(day);
-    Query query(session, QStringLiteral("SELECT 공지사항 FROM T_심사평가공지사항 WHERE 회원번호 = :회원번호 "
-                                        "AND 공지일자 BETWEEN :from AND :to ORDER BY 순번 DESC LIMIT 1"));
-    query.setText(QStringLiteral("회원번호"), memberNumber)
+    Query query(session, QStringLiteral("SELECT k.value AS 회원번호, (SELECT n.공지사항 FROM T_심사평가공지사항 n "
+                                        "WHERE n.회원번호 = k.value AND n.공지일자 BETWEEN :from AND :to "
+                                        "ORDER BY n.순번 DESC LIMIT 1) AS 공지사항 FROM json_each(:")
+                              + MemberBatch::kParameter + QStringLiteral(") k"));
+    query.setText(MemberBatch::kParameter, JsonList::of(memberNumbers))
         .setText(QStringLiteral("from"), MonthKey::firstDayText(month))
         .setText(QStringLiteral("to"), MonthKey::lastDayText(month));
-    return query.scalar().toString();
+    query.setForwardOnly(true);
+    query.open();
+    QHash<QString, QString> notices;
+    for (bool more = query.first(); more; more = query.next())
+        notices.insert(query.text(QStringLiteral("회원번호")), query.text(QStringLiteral("공지사항")));
+    return notices;
 }
 
 }

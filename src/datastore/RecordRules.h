@@ -1,5 +1,7 @@
 #pragma once
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -50,5 +52,8 @@ QString nextBadge(Session& session, const QString& memberNumber);
 // Of the member's exam notices dated in the month of `day`, the text of the
 // one with the greatest running number ("" when there is none).
 QString noticeOfMonth(Session& session, const QString& memberNumber, const QDate& day);
+// The same for many members with one statement: number -> text, "" for a
+// member without a notice that month.
+QHash<QString, QString> noticesOfMonth(Session& session, const QList<QString>& memberNumbers, const QDate& day);
 
 }

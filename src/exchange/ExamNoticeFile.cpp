@@ -36,7 +36,18 @@ QString timeWords(const QTime& time)
     return QStringLiteral("%1시 %2분").arg(time.hour()).arg(time.minute());
 }
 
-NoticeRecord record(const Row& row, const Exam& exam, const QString& nextGrade, const NoticeDojang& dojang)
+// The exam content's own lines stay lines, each written as "&nbsp;" + text.
+QStringList contentLines(const QString& content)
+{
+    QStringList lines;
+    if (!content.isEmpty())
+        for (const QString& line : content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+            lines << QStringLiteral("&nbsp;") + NoticeText::value(line);
+    return lines;
+}
+
+NoticeRecord record(const Row& row, const Exam& exam, const QStringList& contentLines, const QString& nextGrade,
+                    const NoticeDojang& dojang)
 {
     const QString name = NoticeText::value(row.name);
     NoticeRecord out;
@@ -61,9 +72,8 @@ NoticeRecord record(const Row& row, const Exam& exam, const QString& nextGrade, 
         .line(QStringLiteral("&nbsp;. 심사복장: ") + NoticeText::value(exam.attire) + QStringLiteral("</font>"))
         .line(QString())
         .line(QStringLiteral("※.심사내용"));
-    if (!exam.content.isEmpty())
-        for (const QString& line : exam.content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-            out.line(QStringLiteral("&nbsp;") + NoticeText::value(line));
+    for (const QString& line : contentLines)
+        out.line(line);
     out.text(NoticeText::value(row.mobile));
     return out;
 }
@@ -74,10 +84,11 @@ QString write(Session& session, const QList<Row>& ticked, const Exam& exam)
 {
     const NoticeDojang dojang = NoticeDojang::read(session);
     const QHash<QString, QString> names = gradeNames(session);
+    const QStringList content = contentLines(exam.content);
     NoticeFile file(NoticeKind::ExamNotice);
     for (const Row& row : ticked)
         if (LetterHead::hasEmail(row.email))
-            file.add(record(row, exam, nextGradeName(names, row.gradeCode), dojang));
+            file.add(record(row, exam, content, nextGradeName(names, row.gradeCode), dojang));
     return file.write();
 }
 

@@ -6,6 +6,8 @@
 #include "exchange/NoticeFile.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace ExamResultFile {
 namespace {
@@ -60,18 +62,29 @@ private:
     QHash<QString, QStringList> training_;
 };
 
-// The grade of the member's dojang exam with the highest grade below the
-// current one, as name + "/" + belt; empty when there is none.
-QString previousGrade(Session& session, const Row& row)
+// For each row, the grade of the member's dojang exam with the highest
+// grade below the row's current one, as name + "/" + belt; empty when there
+// is none. One statement for all rows: each row is a [number, grade] pair.
+QList<QString> previousGrades(Session& session, const QList<const Row*>& rows)
 {
-    Query query(session, QStringLiteral("SELECT COALESCE(g.급품명, '') || '/' || COALESCE(g.띠색, '') FROM T_심사 s "
+    QJsonArray pairs;
+    for (const Row* row : rows)
+        pairs.append(QJsonArray{row->memberNumber, row->gradeCode});
+    Query query(session, QStringLiteral("SELECT (SELECT COALESCE(g.급품명, '') || '/' || COALESCE(g.띠색, '') FROM T_심사 s "
                                         "LEFT JOIN T_급품코드 g ON g.급품코드 = s.급품코드 "
-                                        "WHERE s.회원번호 = :회원번호 AND s.심사구분 = '체육관' "
-                                        "AND CAST(s.급품코드 AS INTEGER) < CAST(:급품코드 AS INTEGER) "
-                                        "ORDER BY CAST(s.급품코드 AS INTEGER) DESC LIMIT 1"));
-    query.setText(QStringLiteral("회원번호"), row.memberNumber).setText(QStringLiteral("급품코드"), row.gradeCode);
-    const QString grade = query.scalar().toString();
-    return grade == QLatin1String("/") ? QString() : grade;
+                                        "WHERE s.회원번호 = json_extract(r.value, '$[0]') AND s.심사구분 = '체육관' "
+                                        "AND CAST(s.급품코드 AS INTEGER) < CAST(json_extract(r.value, '$[1]') AS INTEGER) "
+                                        "ORDER BY CAST(s.급품코드 AS INTEGER) DESC LIMIT 1) AS 전급 "
+                                        "FROM json_each(:rows) r ORDER BY r.key"));
+    query.setText(QStringLiteral("rows"), QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact)));
+    query.setForwardOnly(true);
+    query.open();
+    QList<QString> grades;
+    for (bool more = query.first(); more; more = query.next()) {
+        const QString grade = query.text(QStringLiteral("전급"));
+        grades << (grade == QLatin1String("/") ? QString() : grade);
+    }
+    return grades;
 }
 
 void addNoticeText(NoticeRecord& record, const Row& row, const QStringList& lines)
@@ -118,20 +131,28 @@ void addTraining(NoticeRecord& record, const QStringList& texts)
 
 QString write(Session& session, const QList<Row>& ticked, bool withNoticeText)
 {
+    QList<const Row*> withEmail;
+    QList<QString> members;
+    for (const Row& row : ticked)
+        if (LetterHead::hasEmail(row.email)) {
+            withEmail << &row;
+            members << row.memberNumber;
+        }
     const NoticeDojang dojang = NoticeDojang::read(session);
+    const QList<QString> previous = previousGrades(session, withEmail);
+    const QHash<QString, QString> notices = RecordRules::noticesOfMonth(session, members, Clock::today());
     GradeTexts grades(session);
     NoticeFile file(NoticeKind::ExamResult);
-    for (const Row& row : ticked) {
-        if (!LetterHead::hasEmail(row.email))
-            continue;
+    for (qsizetype i = 0; i < withEmail.size(); ++i) {
+        const Row& row = *withEmail.at(i);
         NoticeRecord record;
         LetterHead::add(record, row.email, dojang, row.name);
         record.line(QString());
         if (withNoticeText)
             addNoticeText(record, row, grades.noticeLines(row.gradeCode));
-        addResult(record, row, previousGrade(session, row));
+        addResult(record, row, previous.value(i));
         addTraining(record, grades.training(row.gradeCode));
-        const QString notice = RecordRules::noticeOfMonth(session, row.memberNumber, Clock::today());
+        const QString notice = notices.value(row.memberNumber);
         if (!notice.trimmed().isEmpty())
             record.line(QStringLiteral("※.관장님 공지사항")).line(QStringLiteral("&nbsp;*.") + NoticeText::value(notice));
         record.text(NoticeText::value(row.mobile));

@@ -64,7 +64,12 @@ QString write(Session& session, const QList<Row>& ticked)
     const QString headings = FitnessSummary::itemHeadings(session);
     const QStringList names = FitnessItems::names(session);
     const FitnessNorms::GradeTable grades = FitnessNorms::GradeTable::load(session);
+    QList<QString> withEmail;
+    for (const Row& row : ticked)
+        if (LetterHead::hasEmail(row.email))
+            withEmail << row.memberNumber;
     FitnessSummary::Reader reader(session);
+    reader.preload(withEmail);
     NoticeFile file(NoticeKind::Fitness);
     for (const Row& row : ticked) {
         if (!LetterHead::hasEmail(row.email))

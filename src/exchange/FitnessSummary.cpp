@@ -3,7 +3,9 @@
 #include "common/Clock.h"
 #include "common/Cp949.h"
 #include "common/DateText.h"
+#include "common/JsonList.h"
 #include "common/NumberFormat.h"
+#include "datastore/MemberBatch.h"
 #include "datastore/Query.h"
 #include "exchange/NoticeText.h"
 #include "fitness/FitnessGrading.h"
@@ -20,12 +22,14 @@ QString columns()
     return names.join(QStringLiteral(", ")) + QStringLiteral(", 비만도");
 }
 
-FitnessItems::Measures measuresOf(const Query& query)
+// The item columns and the obesity index, read by position from `first` on:
+// tens of thousands of tests are read for one file.
+FitnessItems::Measures measuresOf(const Query& query, int first)
 {
     FitnessItems::Measures measures;
     for (int i = 0; i < FitnessItems::kCount; ++i)
-        measures.values[i] = FitnessItems::storedValue(query.value(FitnessItems::code(i)));
-    measures.obesity = FitnessItems::storedValue(query.value(QStringLiteral("비만도")));
+        measures.values[i] = FitnessItems::storedValue(query.value(first + i));
+    measures.obesity = FitnessItems::storedValue(query.value(first + FitnessItems::kCount));
     return measures;
 }
 
@@ -63,35 +67,61 @@ QStringList values(const FitnessItems::Measures& measures, const QString& missin
     return out;
 }
 
-Reader::Reader(Session& session) : session_(session) {}
+Reader::Reader(Session& session) : session_(session), peers_(session) {}
+
+void Reader::preload(const QList<QString>& asked)
+{
+    // A trainee listed twice is read once: his rows would come twice.
+    QList<QString> memberNumbers = asked;
+    memberNumbers.removeDuplicates();
+    Query latest(session_, QStringLiteral("SELECT a.회원번호, a.측정일자, ") + columns() + QStringLiteral(" FROM ")
+                               + MemberBatch::firstRowsOfEach(QStringLiteral("T_체력측정"), QStringLiteral("a"),
+                                                              QStringLiteral("a.측정일자 DESC"), 12)
+                               + QStringLiteral(" ORDER BY a.회원번호, a.측정일자 DESC"));
+    latest.setText(MemberBatch::kParameter, JsonList::of(memberNumbers));
+    latest.setForwardOnly(true);
+    latest.open();
+    for (const QString& number : memberNumbers)
+        tests_[number] = Tests{};
+    for (bool more = latest.first(); more; more = latest.next())
+        tests_[latest.text(QStringLiteral("회원번호"))].latest
+            << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest, 2)};
+    // Only a trainee with twelve tests or more may have older ones.
+    QList<QString> longer;
+    for (const QString& number : memberNumbers) {
+        Tests& tests = tests_[number];
+        if (!tests.latest.isEmpty())
+            tests.first = tests.latest.last().measures;
+        if (tests.latest.size() == 12)
+            longer << number;
+    }
+    if (longer.isEmpty())
+        return;
+    Query first(session_, QStringLiteral("SELECT a.회원번호, ") + columns() + QStringLiteral(" FROM ")
+                              + MemberBatch::firstRowsOfEach(QStringLiteral("T_체력측정"), QStringLiteral("a"),
+                                                             QStringLiteral("a.측정일자"), 1));
+    first.setText(MemberBatch::kParameter, JsonList::of(longer));
+    first.setForwardOnly(true);
+    first.open();
+    for (bool more = first.first(); more; more = first.next())
+        tests_[first.text(QStringLiteral("회원번호"))].first = measuresOf(first, 1);
+}
 
 Summary Reader::read(const QString& memberNumber, const QString& birthDate, const QString& sex)
 {
+    if (!tests_.contains(memberNumber))
+        preload({memberNumber});
+    const Tests& tests = tests_[memberNumber];
     Summary summary;
-    Query latest(session_, QStringLiteral("SELECT 측정일자, ") + columns()
-                               + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 DESC LIMIT 12"));
-    latest.setText(QStringLiteral("회원번호"), memberNumber).open();
-    for (bool more = latest.first(); more; more = latest.next())
-        summary.latest << Test{latest.text(QStringLiteral("측정일자")), measuresOf(latest)};
+    summary.latest = tests.latest;
+    summary.first = tests.first;
     if (!summary.latest.isEmpty()) {
         summary.last = summary.latest.first().measures;
         summary.latestDate = summary.latest.first().date;
-        summary.first = summary.latest.last().measures;
-    }
-    // Only a trainee with twelve tests or more may have older ones.
-    if (summary.latest.size() == 12) {
-        Query first(session_, QStringLiteral("SELECT ") + columns()
-                                  + QStringLiteral(" FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 LIMIT 1"));
-        first.setText(QStringLiteral("회원번호"), memberNumber).open();
-        summary.first = measuresOf(first);
     }
     summary.change = difference(summary.last, summary.first);
 
-    const QString peerKey = birthDate.left(4) + QLatin1Char('/') + sex.trimmed();
-    auto peer = peers_.find(peerKey);
-    if (peer == peers_.end())
-        peer = peers_.insert(peerKey, FitnessNorms::peerAverage(session_, birthDate, sex));
-    summary.peers = *peer;
+    summary.peers = peers_.of(birthDate, sex);
 
     const QDate tested = summary.latestDate.isEmpty() ? Clock::today() : DateText::toDate(summary.latestDate);
     const int age = FitnessGrading::gradingAge(birthDate, tested.isValid() ? tested : Clock::today());

@@ -1,5 +1,6 @@
 #pragma once
 #include "fitness/FitnessItems.h"
+#include "fitness/FitnessNorms.h"
 
 #include <QHash>
 #include <QList>
@@ -36,17 +37,25 @@ struct Summary {
 QString itemHeadings(Session& session);
 
 // Reads one trainee's summary. The norm row is that of his Korean age in the
-// year of his latest test (today's without one); peer averages and norm rows
-// are kept per birth year (age) and sex, so a file for many trainees reads
-// each once.
+// year of his latest test (today's without one); the peer averages of every
+// birth year are read at once and norm rows are kept per age and sex, so a
+// file for many trainees reads each once.
 class Reader {
 public:
     explicit Reader(Session& session);
+    // Reads the tests of all these trainees at once (two statements however
+    // many they are); read() then asks the file nothing more about them.
+    void preload(const QList<QString>& memberNumbers);
     Summary read(const QString& memberNumber, const QString& birthDate, const QString& sex);
 
 private:
+    struct Tests {
+        QList<Test> latest;                  // at most twelve, latest first
+        FitnessItems::Measures first;        // the oldest test of all
+    };
     Session& session_;
-    QHash<QString, FitnessItems::Measures> peers_;
+    QHash<QString, Tests> tests_;
+    FitnessNorms::PeerAverages peers_;
     QHash<QString, std::optional<FitnessItems::Measures>> norms_;
 };
 

@@ -42,7 +42,10 @@ QString created(const QString& path)
 }
 }
 
-NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind) {}
+NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind)
+{
+    bytes_ = Cp949::encode(QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar).append("\r\n");
+}
 
 QString NoticeFile::path(NoticeKind kind)
 {
@@ -53,20 +56,15 @@ QString NoticeFile::path(NoticeKind kind)
 
 void NoticeFile::add(const NoticeRecord& record)
 {
-    records_ << record.str();
-}
-
-QStringList NoticeFile::lines() const
-{
-    return QStringList{QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar} + records_;
+    bytes_.append(Cp949::encode(record.str())).append("\r\n");
+    ++recordCount_;
 }
 
 QString NoticeFile::write() const
 {
     const QString target = path(kind_);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    // One conversion of the whole text: the files run to megabytes.
-    ExchangeFile::writeBytes(target, Cp949::encode(lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    ExchangeFile::writeBytes(target, bytes_);
     return target;
 }
 

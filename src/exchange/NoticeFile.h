@@ -1,8 +1,8 @@
 #pragma once
 #include "exchange/NoticeText.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class Session;
 
@@ -27,8 +27,7 @@ public:
 
     static QString path(NoticeKind kind);          // the full path under the program folder
     void add(const NoticeRecord& record);
-    int recordCount() const { return records_.size(); }
-    QStringList lines() const;                     // the header line and the records, without line ends
+    int recordCount() const { return recordCount_; }
     // Writes the file whole (a missing folder is made), replacing the last
     // run's only once the new one is complete; returns its path. A failure
     // throws UserError naming the file and leaves the old file as it was.
@@ -36,7 +35,10 @@ public:
 
 private:
     NoticeKind kind_;
-    QStringList records_;
+    // The header and the records added so far, already encoded with their
+    // line ends: the files run to tens of megabytes, held once as bytes.
+    QByteArray bytes_;
+    int recordCount_ = 0;
 };
 
 // The values of the dojang record every letter head carries, blanks removed

@@ -90,12 +90,32 @@ QString blankless(const QString& text)
     return value(kept);
 }
 
-int shownBytes(const QString& text)
+namespace {
+
+int shownBytesOfAnyText(const QString& text)
 {
     int bytes = 0;
     for (const char32_t code : withoutBreaks(text).toUcs4())
         bytes += code < 0x80 ? 1 : isHangulSyllable(code) ? 2 : std::max(1, int(Cp949::byteLength(QString::fromUcs4(&code, 1))));
     return bytes;
+}
+
+}
+
+int shownBytes(const QString& text)
+{
+    // Plain ASCII and Hangul, nearly every value, are counted as they stand.
+    int plain = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x80 && code != u'\r' && code != u'\n')
+            plain += 1;
+        else if (isHangulSyllable(code))
+            plain += 2;
+        else
+            return shownBytesOfAnyText(text);
+    }
+    return plain;
 }
 
 QString pad(const QString& text, int bytes)

@@ -27,6 +27,8 @@ QString longDate(int year, int month, int day);
 // carry none (the mobile number at the end).
 class NoticeRecord {
 public:
+    // Room for a usual letter, so that it is not copied as it grows.
+    NoticeRecord() { text_.reserve(4096); }
     NoticeRecord& line(const QString& markup);    // markup + "☆"
     NoticeRecord& text(const QString& markup);    // markup alone
     const QString& str() const { return text_; }

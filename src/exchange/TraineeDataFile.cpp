@@ -1,14 +1,16 @@
 #include "exchange/TraineeDataFile.h"
 
 #include "common/Clock.h"
+#include "common/JsonList.h"
 #include "common/NumberFormat.h"
+#include "datastore/MemberBatch.h"
 #include "datastore/Query.h"
 #include "exchange/FitnessSummary.h"
 #include "exchange/NoticeFile.h"
 
+#include <QHash>
+
 #include <functional>
-#include <memory>
-#include <unordered_map>
 
 namespace TraineeDataFile {
 namespace {
@@ -23,12 +25,16 @@ QString nbsp(int count)
     return QStringLiteral("&nbsp;").repeated(count);
 }
 
-// One section: its title, heading lines, the statement that reads the
-// trainee's rows (":회원번호") and what one row writes after "&nbsp;" + sp(1).
+// One section: its title, heading lines, where its rows come from (the
+// member's table as `a`, the look-up tables joined to it), their order
+// (latest first, without ties) and what one row writes after "&nbsp;" + sp(1).
 struct Section {
     QString title;
     QStringList headings;
-    QString sql;
+    QString columns;
+    QString table;
+    QString joins;
+    QString order;
     std::function<QString(const Query&)> line;
 };
 
@@ -46,17 +52,16 @@ const QList<Section>& recordSections()
 {
     static const QList<Section> sections{
         {QStringLiteral("*.건의사항"), {QStringLiteral("&nbsp;&nbsp;건의일자&nbsp;&nbsp;&nbsp;&nbsp;건의내용")},
-         QStringLiteral("SELECT 건의일자, 건의사항 FROM T_건의사항 WHERE 회원번호 = :회원번호 ORDER BY 건의일자 DESC, 순번 DESC LIMIT 12"),
+         QStringLiteral("a.건의일자, a.건의사항"), QStringLiteral("T_건의사항"), QString(), QStringLiteral("a.건의일자 DESC, a.순번 DESC"),
          [](const Query& r) { return pad(text(r, "건의일자"), 10) + sp(2) + value(text(r, "건의사항")); }},
         {QStringLiteral("*.생활기록"), {QStringLiteral("&nbsp;&nbsp;기록일자&nbsp;&nbsp;&nbsp;&nbsp;생활기록내용")},
-         QStringLiteral("SELECT 기록일자, 생활기록 FROM T_생활기록 WHERE 회원번호 = :회원번호 ORDER BY 기록일자 DESC, 순번 DESC LIMIT 12"),
+         QStringLiteral("a.기록일자, a.생활기록"), QStringLiteral("T_생활기록"), QString(), QStringLiteral("a.기록일자 DESC, a.순번 DESC"),
          [](const Query& r) { return pad(text(r, "기록일자"), 10) + sp(2) + value(text(r, "생활기록")); }},
         {QStringLiteral("*.심사결과"),
          {QStringLiteral("&nbsp;&nbsp;승급일자&nbsp;&nbsp;&nbsp;&nbsp;심사명&nbsp;&nbsp;&nbsp;현급&nbsp;&nbsp;&nbsp;&nbsp;띠")
           + nbsp(5) + QStringLiteral("심사결과평가내용")},
-         QStringLiteral("SELECT s.승급일자, s.심사명, g.급품명, g.띠색, s.심사결과평가내용 FROM T_심사 s "
-                        "LEFT JOIN T_급품코드 g ON g.급품코드 = s.급품코드 WHERE s.회원번호 = :회원번호 "
-                        "ORDER BY s.승급일자 DESC LIMIT 12"),
+         QStringLiteral("a.승급일자, a.심사명, g.급품명, g.띠색, a.심사결과평가내용"), QStringLiteral("T_심사"),
+         QStringLiteral("LEFT JOIN T_급품코드 g ON g.급품코드 = a.급품코드"), QStringLiteral("a.승급일자 DESC"),
          [](const Query& r) {
              return pad(text(r, "승급일자"), 12) + sp(2) + pad(text(r, "심사명"), 5) + sp(2) + pad(text(r, "급품명"), 6)
                     + pad(text(r, "띠색"), 9) + value(text(r, "심사결과평가내용"));
@@ -65,29 +70,50 @@ const QList<Section>& recordSections()
     return sections;
 }
 
+const Section& awardSection()
+{
+    static const Section awards{
+        QStringLiteral("*.시상내역"), {QStringLiteral("&nbsp;&nbsp;시상일자&nbsp;&nbsp;&nbsp;&nbsp;시상명&nbsp;&nbsp;&nbsp;&nbsp;비   고")},
+        QStringLiteral("a.지급일자, l.상장명, a.비고"), QStringLiteral("T_상장지급"), QStringLiteral("LEFT JOIN T_상장목록 l ON l.상장코드 = a.상장코드"),
+        QStringLiteral("a.지급일자 DESC, a.순번 DESC"),
+        [](const Query& r) { return pad(text(r, "지급일자"), 10) + sp(2) + pad(text(r, "상장명"), 9) + sp(1) + value(text(r, "비고")); }};
+    return awards;
+}
+
 const QList<Section>& laterSections()
 {
     static const QList<Section> sections{
         {QStringLiteral("*.출석현황"),
          {QStringLiteral("&nbsp;&nbsp;결석 일자&nbsp;&nbsp;&nbsp;&nbsp;결석사유") + nbsp(6) + QStringLiteral("비고")},
-         QStringLiteral("SELECT a.결석일자, r.결석사유, a.비고 FROM T_결석 a LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드 "
-                        "WHERE a.회원번호 = :회원번호 ORDER BY a.결석일자 DESC LIMIT 12"),
+         QStringLiteral("a.결석일자, r.결석사유, a.비고"), QStringLiteral("T_결석"),
+         QStringLiteral("LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드"), QStringLiteral("a.결석일자 DESC"),
          [](const Query& r) { return pad(text(r, "결석일자"), 11) + sp(2) + pad(text(r, "결석사유"), 12) + sp(2) + value(text(r, "비고")); }},
         {QStringLiteral("*.수련비납부현황"),
          {QStringLiteral("&nbsp;&nbsp;납부일자") + nbsp(5) + QStringLiteral("납부월") + nbsp(5) + QStringLiteral("금액") + nbsp(7)
           + QStringLiteral("비고")},
-         QStringLiteral("SELECT 납부일자, 년월분, 납부액, 비고 FROM T_수련비납부 WHERE 회원번호 = :회원번호 ORDER BY 년월분 DESC LIMIT 12"),
+         QStringLiteral("a.납부일자, a.년월분, a.납부액, a.비고"), QStringLiteral("T_수련비납부"), QString(), QStringLiteral("a.년월분 DESC"),
          [](const Query& r) {
              return pad(text(r, "납부일자"), 10) + sp(3) + pad(feeMonth(text(r, "년월분")), 7) + sp(4)
                     + pad(NumberFormat::format(r.value(QStringLiteral("납부액")), QStringLiteral(",##0")), 9) + sp(2)
                     + value(text(r, "비고"));
          }},
         {QStringLiteral("*.뺏지지급현황"), {QStringLiteral("&nbsp;&nbsp;지급일자&nbsp;&nbsp;&nbsp;&nbsp;종  류")},
-         QStringLiteral("SELECT b.지급일자, i.뱃지명 FROM T_뱃지지급 b LEFT JOIN T_뱃지항목 i ON i.뱃지코드 = b.뱃지코드 "
-                        "WHERE b.회원번호 = :회원번호 ORDER BY b.지급일자 DESC LIMIT 12"),
+         QStringLiteral("a.지급일자, i.뱃지명"), QStringLiteral("T_뱃지지급"), QStringLiteral("LEFT JOIN T_뱃지항목 i ON i.뱃지코드 = a.뱃지코드"),
+         QStringLiteral("a.지급일자 DESC, a.뱃지코드"),
          [](const Query& r) { return pad(text(r, "지급일자"), 10) + sp(2) + value(text(r, "뱃지명")); }},
     };
     return sections;
+}
+
+// The heading of the points section carries the sums, so it is made per trainee.
+const Section& pointSection()
+{
+    static const Section points{
+        QStringLiteral("*.상벌점내역"), {},
+        QStringLiteral("a.벌점일자, i.벌점명, i.벌점수"), QStringLiteral("T_벌점"), QStringLiteral("LEFT JOIN T_벌점항목 i ON i.벌점코드 = a.벌점코드"),
+        QStringLiteral("a.벌점일자 DESC, a.순번"),
+        [](const Query& r) { return pad(text(r, "벌점일자"), 10) + sp(2) + pad(text(r, "벌점명"), 30) + sp(2) + text(r, "벌점수"); }};
+    return points;
 }
 
 const QList<Section>& lastSections()
@@ -100,8 +126,8 @@ const QList<Section>& lastSections()
         {QStringLiteral("*.집중도"),
          {QStringLiteral("&nbsp;&nbsp;구    분        시 각 집 중 도          청 각 집 중 도          종 합 집 중 도 "),
           QStringLiteral("&nbsp;&nbsp;측정일자    자신  나이  기간  전체  자신  나이  기간  전체  자신  나이  기간  전체")},
-         QStringLiteral("SELECT 측정일자, ") + concentration.join(QStringLiteral(", "))
-             + QStringLiteral(" FROM T_집중도 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 DESC LIMIT 12"),
+         QStringLiteral("a.측정일자, a.") + concentration.join(QStringLiteral(", a.")), QStringLiteral("T_집중도"), QString(),
+         QStringLiteral("a.측정일자 DESC"),
          [](const Query& r) {
              QString line = pad(text(r, "측정일자"), 10);
              for (const QString& column : concentration)
@@ -109,92 +135,99 @@ const QList<Section>& lastSections()
              return line;
          }},
         {QStringLiteral("*.행사참여현황"), {QStringLiteral("&nbsp;&nbsp;참가일자    행 사 명            비 고  ")},
-         QStringLiteral("SELECT p.참가일자, e.행사명, p.비고 FROM T_행사참가 p LEFT JOIN T_행사목록 e ON e.행사코드 = p.행사코드 "
-                        "WHERE p.회원번호 = :회원번호 ORDER BY p.참가일자 DESC LIMIT 12"),
+         QStringLiteral("a.참가일자, e.행사명, a.비고"), QStringLiteral("T_행사참가"), QStringLiteral("LEFT JOIN T_행사목록 e ON e.행사코드 = a.행사코드"),
+         QStringLiteral("a.참가일자 DESC, a.순번"),
          [](const Query& r) { return pad(text(r, "참가일자"), 10) + sp(2) + pad(text(r, "행사명"), 20) + value(text(r, "비고")); }},
         {QStringLiteral("*.공지시항"), {QStringLiteral("&nbsp;&nbsp;공지 일자   공지내용")},
-         QStringLiteral("SELECT 공지일자, 공지사항 FROM T_심사평가공지사항 WHERE 회원번호 = :회원번호 ORDER BY 공지일자 DESC LIMIT 12"),
+         QStringLiteral("a.공지일자, a.공지사항"), QStringLiteral("T_심사평가공지사항"), QString(), QStringLiteral("a.공지일자 DESC, a.순번"),
          [](const Query& r) { return pad(text(r, "공지일자"), 10) + sp(2) + value(text(r, "공지사항")); }},
     };
     return sections;
 }
 
-// The statements of one file, each compiled and parsed once however many
-// trainees it is run for.
-class Statements {
-public:
-    explicit Statements(Session& session) : session_(session) {}
-    Query& get(const QString& sql)
-    {
-        std::unique_ptr<Query>& query = queries_[sql];
-        if (!query)
-            query = std::make_unique<Query>(session_, sql);
-        return *query;
-    }
+// Lines of a section by member number, for every asked member at once.
+using MemberLines = QHash<QString, QStringList>;
 
-private:
-    Session& session_;
-    std::unordered_map<QString, std::unique_ptr<Query>> queries_;
-};
-
-void addSection(NoticeRecord& record, Statements& statements, const QString& member, const Section& section,
-                const QStringList& headings)
+// The twelve latest rows of each asked member in one statement, written as
+// the section's lines.
+MemberLines sectionLines(Session& session, const Section& section, const QString& asked)
 {
-    Query& query = statements.get(section.sql);
-    query.setText(QStringLiteral("회원번호"), member).open();
-    if (query.isEmpty())
+    Query query(session, QStringLiteral("SELECT a.회원번호, ") + section.columns + QStringLiteral(" FROM ")
+                             + MemberBatch::firstRowsOfEach(section.table, QStringLiteral("a"), section.order, 12) + QLatin1Char(' ')
+                             + section.joins + QStringLiteral(" ORDER BY a.회원번호, ") + section.order);
+    query.setText(MemberBatch::kParameter, asked);
+    query.setForwardOnly(true);
+    query.open();
+    MemberLines lines;
+    for (bool more = query.first(); more; more = query.next())
+        lines[query.text(QStringLiteral("회원번호"))] << QStringLiteral("&nbsp;") + sp(1) + section.line(query);
+    return lines;
+}
+
+void addSection(NoticeRecord& record, const Section& section, const QStringList& headings, const QStringList& lines)
+{
+    if (lines.isEmpty())
         return;
     record.line(QString()).line(section.title);
     for (const QString& heading : headings)
         record.line(heading);
-    for (bool more = query.first(); more; more = query.next())
-        record.line(QStringLiteral("&nbsp;") + sp(1) + section.line(query));
+    for (const QString& line : lines)
+        record.line(line);
 }
 
-void addSections(NoticeRecord& record, Statements& statements, const QString& member, const QList<Section>& sections)
+// What is trained at each grade: the texts that are not blank, by grade
+// code; a grade without a row is absent.
+QHash<QString, QStringList> trainingByGrade(Session& session)
 {
-    for (const Section& section : sections)
-        addSection(record, statements, member, section, section.headings);
+    Query query(session, QStringLiteral("SELECT 급품코드, 기본예절, 기본동작, 품새, 발차기, 정신교육, 비고1, 비고2 FROM T_급별수련내용"));
+    query.open();
+    QHash<QString, QStringList> texts;
+    for (bool more = query.first(); more; more = query.next()) {
+        QStringList shown;
+        for (const QString& column : query.fieldNames().mid(1))
+            if (!query.text(column).trimmed().isEmpty())
+                shown << query.text(column);
+        texts.insert(query.text(QStringLiteral("급품코드")), shown);
+    }
+    return texts;
 }
 
-void addTraining(NoticeRecord& record, Statements& statements, const QString& gradeCode)
+void addTraining(NoticeRecord& record, const QHash<QString, QStringList>& training, const QString& gradeCode)
 {
-    Query& query = statements.get(QStringLiteral("SELECT 기본예절, 기본동작, 품새, 발차기, 정신교육, 비고1, 비고2 FROM T_급별수련내용 "
-                                        "WHERE 급품코드 = :급품코드"));
-    query.setText(QStringLiteral("급품코드"), gradeCode).open();
-    if (query.isEmpty())
+    const auto found = training.constFind(gradeCode);
+    if (found == training.constEnd())
         return;
     record.line(QString()).line(QStringLiteral("*.수련내용"));
-    for (const QString& column : query.fieldNames())
-        if (!query.text(column).trimmed().isEmpty())
-            record.line(QStringLiteral("&nbsp;.") + value(query.text(column)));
+    for (const QString& text : *found)
+        record.line(QStringLiteral("&nbsp;.") + value(text));
 }
 
-void addAwards(NoticeRecord& record, Statements& statements, const QString& member)
+// This year's and all points of each asked member with points ("0" and "0"
+// for the others).
+struct PointSums {
+    QString year;
+    QString all;
+};
+
+QHash<QString, PointSums> pointSums(Session& session, const QString& asked)
 {
-    static const Section awards{
-        QStringLiteral("*.시상내역"), {QStringLiteral("&nbsp;&nbsp;시상일자&nbsp;&nbsp;&nbsp;&nbsp;시상명&nbsp;&nbsp;&nbsp;&nbsp;비   고")},
-        QStringLiteral("SELECT a.지급일자, l.상장명, a.비고 FROM T_상장지급 a LEFT JOIN T_상장목록 l ON l.상장코드 = a.상장코드 "
-                       "WHERE a.회원번호 = :회원번호 ORDER BY a.지급일자 DESC, a.순번 DESC LIMIT 12"),
-        [](const Query& r) { return pad(text(r, "지급일자"), 10) + sp(2) + pad(text(r, "상장명"), 9) + sp(1) + value(text(r, "비고")); }};
-    addSection(record, statements, member, awards, awards.headings);
+    Query query(session, QStringLiteral("SELECT p.회원번호, COALESCE(SUM(CASE WHEN substr(p.벌점일자, 1, 4) = :year THEN i.벌점수 END), 0) AS 당해, "
+                                        "COALESCE(SUM(i.벌점수), 0) AS 누적 FROM T_벌점 p JOIN T_벌점항목 i ON i.벌점코드 = p.벌점코드 "
+                                        "WHERE p.회원번호 IN (SELECT value FROM json_each(:")
+                              + MemberBatch::kParameter + QStringLiteral(")) GROUP BY p.회원번호"));
+    query.setText(QStringLiteral("year"), QString::number(Clock::today().year())).setText(MemberBatch::kParameter, asked);
+    query.setForwardOnly(true);
+    query.open();
+    QHash<QString, PointSums> sums;
+    for (bool more = query.first(); more; more = query.next())
+        sums.insert(query.text(QStringLiteral("회원번호")), {query.text(QStringLiteral("당해")), query.text(QStringLiteral("누적"))});
+    return sums;
 }
 
-void addPoints(NoticeRecord& record, Statements& statements, const QString& member)
+QString pointHeading(const PointSums& sums)
 {
-    static const Section points{
-        QStringLiteral("*.상벌점내역"), {},
-        QStringLiteral("SELECT p.벌점일자, i.벌점명, i.벌점수 FROM T_벌점 p LEFT JOIN T_벌점항목 i ON i.벌점코드 = p.벌점코드 "
-                       "WHERE p.회원번호 = :회원번호 ORDER BY p.벌점일자 DESC LIMIT 12"),
-        [](const Query& r) { return pad(text(r, "벌점일자"), 10) + sp(2) + pad(text(r, "벌점명"), 30) + sp(2) + text(r, "벌점수"); }};
-    Query& sums = statements.get(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN substr(p.벌점일자, 1, 4) = :year THEN i.벌점수 END), 0) AS 당해, "
-                                       "COALESCE(SUM(i.벌점수), 0) AS 누적 FROM T_벌점 p JOIN T_벌점항목 i ON i.벌점코드 = p.벌점코드 "
-                                       "WHERE p.회원번호 = :회원번호"));
-    sums.setText(QStringLiteral("year"), QString::number(Clock::today().year())).setText(QStringLiteral("회원번호"), member).open();
-    const QString heading = QStringLiteral("&nbsp;&nbsp;상벌일자&nbsp;&nbsp;&nbsp;&nbsp;상벌내용") + nbsp(24) + QStringLiteral("점수")
-                            + nbsp(3) + QStringLiteral("당해년도: ") + sums.text(QStringLiteral("당해")) + QStringLiteral("점,  누적: ")
-                            + sums.text(QStringLiteral("누적")) + QStringLiteral("점");
-    addSection(record, statements, member, points, {heading});
+    return QStringLiteral("&nbsp;&nbsp;상벌일자&nbsp;&nbsp;&nbsp;&nbsp;상벌내용") + nbsp(24) + QStringLiteral("점수") + nbsp(3)
+           + QStringLiteral("당해년도: ") + sums.year + QStringLiteral("점,  누적: ") + sums.all + QStringLiteral("점");
 }
 
 struct Trainee {
@@ -207,11 +240,20 @@ struct Trainee {
     QString sex;
 };
 
-// What every record of one file shares.
+// What every record of one file shares: the dojang, the fitness reader and
+// every section's lines of all asked trainees.
 struct Context {
     NoticeDojang dojang;
     QString fitnessHeadings;
     FitnessSummary::Reader& fitness;
+    QHash<QString, QStringList> training;
+    QHash<QString, PointSums> points;
+    QHash<const Section*, MemberLines> lines;
+
+    QStringList linesOf(const Section& section, const QString& member) const
+    {
+        return lines.value(&section).value(member);
+    }
 };
 
 QString fitnessLine(const QString& label, const FitnessItems::Measures& measures)
@@ -245,7 +287,13 @@ void addFitness(NoticeRecord& record, const Trainee& trainee, Context& context)
         record.line(fitnessLine(indent + QStringLiteral("문&nbsp;&nbsp;체&nbsp;&nbsp;부  "), *summary.norm));
 }
 
-NoticeRecord record(Statements& statements, const Trainee& trainee, Context& context)
+void addSections(NoticeRecord& record, const Context& context, const QString& member, const QList<Section>& sections)
+{
+    for (const Section& section : sections)
+        addSection(record, section, section.headings, context.linesOf(section, member));
+}
+
+NoticeRecord record(const Trainee& trainee, Context& context)
 {
     const NoticeDojang& dojang = context.dojang;
     const QString rule = NoticeText::hyphens(87);
@@ -260,40 +308,57 @@ NoticeRecord record(Statements& statements, const Trainee& trainee, Context& con
         .line(QStringLiteral("*.수련생 : ") + value(trainee.name))
         .line(QStringLiteral("*.작성일 : ") + Clock::todayText())
         .line(rule);
-    addSections(out, statements, trainee.number, recordSections());
-    addTraining(out, statements, trainee.gradeCode);
-    addAwards(out, statements, trainee.number);
+    addSections(out, context, trainee.number, recordSections());
+    addTraining(out, context.training, trainee.gradeCode);
+    addSection(out, awardSection(), awardSection().headings, context.linesOf(awardSection(), trainee.number));
     addFitness(out, trainee, context);
-    addSections(out, statements, trainee.number, laterSections());
-    addPoints(out, statements, trainee.number);
-    addSections(out, statements, trainee.number, lastSections());
+    addSections(out, context, trainee.number, laterSections());
+    addSection(out, pointSection(), {pointHeading(context.points.value(trainee.number, {QStringLiteral("0"), QStringLiteral("0")}))},
+               context.linesOf(pointSection(), trainee.number));
+    addSections(out, context, trainee.number, lastSections());
     return out;
 }
 
-Trainee traineeOf(Statements& statements, const QString& number)
+// The head values of every asked member, by number.
+QHash<QString, Trainee> trainees(Session& session, const QString& asked)
 {
-    Query& query = statements.get(QStringLiteral("SELECT 회원명, 주민등록번호, 이메일, 급품코드, 생년월일, 성별 FROM T_회원 "
-                                        "WHERE 회원번호 = :회원번호"));
-    query.setText(QStringLiteral("회원번호"), number).open();
-    return {number,
-            query.text(QStringLiteral("회원명")),
-            query.text(QStringLiteral("주민등록번호")).remove(QLatin1Char('-')),
-            query.text(QStringLiteral("이메일")),
-            query.text(QStringLiteral("급품코드")),
-            query.text(QStringLiteral("생년월일")),
-            query.text(QStringLiteral("성별"))};
+    Query query(session, QStringLiteral("SELECT 회원번호, 회원명, 주민등록번호, 이메일, 급품코드, 생년월일, 성별 FROM T_회원 "
+                                        "WHERE 회원번호 IN (SELECT value FROM json_each(:")
+                              + MemberBatch::kParameter + QStringLiteral("))"));
+    query.setText(MemberBatch::kParameter, asked);
+    query.setForwardOnly(true);
+    query.open();
+    QHash<QString, Trainee> found;
+    for (bool more = query.first(); more; more = query.next()) {
+        const QString number = query.text(QStringLiteral("회원번호"));
+        found.insert(number, {number, query.text(QStringLiteral("회원명")),
+                              query.text(QStringLiteral("주민등록번호")).remove(QLatin1Char('-')), query.text(QStringLiteral("이메일")),
+                              query.text(QStringLiteral("급품코드")), query.text(QStringLiteral("생년월일")),
+                              query.text(QStringLiteral("성별"))});
+    }
+    return found;
 }
 
 }
 
 QString write(Session& session, const QStringList& ticked)
 {
-    Statements statements(session);
+    QStringList members = ticked;
+    members.removeDuplicates();
+    const QString asked = JsonList::of(members);
     FitnessSummary::Reader fitness(session);
-    Context context{NoticeDojang::read(session), FitnessSummary::itemHeadings(session), fitness};
+    fitness.preload(members);
+    Context context{NoticeDojang::read(session), FitnessSummary::itemHeadings(session), fitness, trainingByGrade(session),
+                    pointSums(session, asked), {}};
+    for (const QList<Section>* group : {&recordSections(), &laterSections(), &lastSections()})
+        for (const Section& section : *group)
+            context.lines.insert(&section, sectionLines(session, section, asked));
+    for (const Section* section : {&awardSection(), &pointSection()})
+        context.lines.insert(section, sectionLines(session, *section, asked));
+    const QHash<QString, Trainee> found = trainees(session, asked);
     NoticeFile file(NoticeKind::TraineeData);
     for (const QString& number : ticked)
-        file.add(record(statements, traineeOf(statements, number), context));
+        file.add(record(found.value(number, Trainee{number, {}, {}, {}, {}, {}, {}}), context));
     return file.write();
 }
 

@@ -28,7 +28,14 @@ QVariant storable(const std::optional<double>& value)
 
 QString code(int index)
 {
-    return QStringLiteral("A%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    // Asked for every value of every test read: made once.
+    static const QStringList codes = [] {
+        QStringList made;
+        for (int i = 0; i < kCount; ++i)
+            made << QStringLiteral("A%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        return made;
+    }();
+    return index >= 0 && index < kCount ? codes.at(index) : QStringLiteral("A%1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
 int index(const QString& code)

@@ -338,31 +338,88 @@ FitnessGrading::Grade GradeTable::grade(const QString& birthDate, const QString&
     return FitnessGrading::gradeOf(FitnessGrading::gradeOfRounded(NumberFormat::round(*value, 1), found->thresholds), *found);
 }
 
-FitnessItems::Measures peerAverage(Session& session, const QString& birthDate, const QString& sex)
+namespace {
+
+// The averages over every trainee's latest test; `keys` are more columns
+// before them, `condition` more conditions and `grouping` the GROUP BY.
+QString peerAverageSql(const QString& keys, const QString& condition, const QString& grouping)
 {
-    FitnessItems::Measures average;
-    const QString year = birthDate.left(4);
-    if (year.size() < 4)
-        return average;
     QStringList averages;
     for (int i = 0; i < kCount; ++i)
         averages << QStringLiteral("AVG(m.%1) AS %1").arg(FitnessItems::code(i));
-    Query query(session, QStringLiteral("SELECT %1, AVG(m.비만도) AS 비만도").arg(averages.join(QStringLiteral(", "))));
-    query.add(QStringLiteral("FROM T_회원 a JOIN T_체력측정 m ON m.회원번호 = a.회원번호"));
-    query.add(QStringLiteral("WHERE substr(a.생년월일, 1, 4) = :년도"));
-    query.add(QStringLiteral(" AND m.측정일자 = (SELECT MAX(l.측정일자) FROM T_체력측정 l WHERE l.회원번호 = a.회원번호)"));
-    const QString trimmedSex = sex.trimmed();
-    const bool bySex = trimmedSex == QStringLiteral("남") || trimmedSex == QStringLiteral("여");
-    if (bySex)
-        query.add(QStringLiteral(" AND a.성별 = :성별")).setText(QStringLiteral("성별"), trimmedSex);
-    query.setText(QStringLiteral("년도"), year);
-    query.open();
-    if (!query.first())
-        return average;
+    return QStringLiteral("SELECT %1%2, AVG(m.비만도) AS 비만도\n").arg(keys, averages.join(QStringLiteral(", ")))
+           + QStringLiteral("FROM T_회원 a JOIN T_체력측정 m ON m.회원번호 = a.회원번호\n"
+                            "WHERE m.측정일자 = (SELECT MAX(l.측정일자) FROM T_체력측정 l WHERE l.회원번호 = a.회원번호)")
+           + condition + QLatin1Char('\n') + grouping;
+}
+
+FitnessItems::Measures averagesOf(const Query& query)
+{
+    FitnessItems::Measures average;
     for (int i = 0; i < kCount; ++i)
         average.values[i] = FitnessItems::storedValue(query.value(FitnessItems::code(i)));
     average.obesity = FitnessItems::storedValue(query.value(QStringLiteral("비만도")));
     return average;
+}
+
+bool isBoyOrGirl(const QString& trimmedSex)
+{
+    return trimmedSex == QStringLiteral("남") || trimmedSex == QStringLiteral("여");
+}
+
+QHash<QString, FitnessItems::Measures> groupedAverages(Session& session, bool bySex)
+{
+    const QString year = QStringLiteral("substr(a.생년월일, 1, 4)");
+    Query query(session, bySex ? peerAverageSql(year + QStringLiteral(" AS 년도, a.성별 AS 성별, "),
+                                                QStringLiteral(" AND a.성별 IN ('남', '여')"),
+                                                QStringLiteral("GROUP BY ") + year + QStringLiteral(", a.성별"))
+                               : peerAverageSql(year + QStringLiteral(" AS 년도, "), QString(), QStringLiteral("GROUP BY ") + year));
+    query.setForwardOnly(true);
+    query.open();
+    QHash<QString, FitnessItems::Measures> averages;
+    for (bool more = query.first(); more; more = query.next()) {
+        QString key = query.text(QStringLiteral("년도"));
+        if (bySex)
+            key += QLatin1Char('/') + query.text(QStringLiteral("성별"));
+        averages.insert(key, averagesOf(query));
+    }
+    return averages;
+}
+
+}
+
+FitnessItems::Measures peerAverage(Session& session, const QString& birthDate, const QString& sex)
+{
+    const QString year = birthDate.left(4);
+    if (year.size() < 4)
+        return {};
+    const QString trimmedSex = sex.trimmed();
+    const bool bySex = isBoyOrGirl(trimmedSex);
+    Query query(session, peerAverageSql(QString(),
+                                        QStringLiteral(" AND substr(a.생년월일, 1, 4) = :년도")
+                                            + (bySex ? QStringLiteral(" AND a.성별 = :성별") : QString()),
+                                        QString()));
+    if (bySex)
+        query.setText(QStringLiteral("성별"), trimmedSex);
+    query.setText(QStringLiteral("년도"), year);
+    query.open();
+    return query.first() ? averagesOf(query) : FitnessItems::Measures{};
+}
+
+FitnessItems::Measures PeerAverages::of(const QString& birthDate, const QString& sex)
+{
+    const QString year = birthDate.left(4);
+    if (year.size() < 4)
+        return {};
+    const QString trimmedSex = sex.trimmed();
+    if (isBoyOrGirl(trimmedSex)) {
+        if (!bySex_)
+            bySex_ = groupedAverages(session_, true);
+        return bySex_->value(year + QLatin1Char('/') + trimmedSex);
+    }
+    if (!byYear_)
+        byYear_ = groupedAverages(session_, false);
+    return byYear_->value(year);
 }
 
 }

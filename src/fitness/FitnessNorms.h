@@ -87,4 +87,18 @@ private:
 // values it holds, empty where none does.
 FitnessItems::Measures peerAverage(Session& session, const QString& birthDate, const QString& sex);
 
+// The same averages for every birth year (and sex) at once, for files of
+// many trainees: one statement by year and sex, one by year when a trainee
+// of neither sex asks, each run at its first use.
+class PeerAverages {
+public:
+    explicit PeerAverages(Session& session) : session_(session) {}
+    FitnessItems::Measures of(const QString& birthDate, const QString& sex);
+
+private:
+    Session& session_;
+    std::optional<QHash<QString, FitnessItems::Measures>> bySex_;    // "2000/남"
+    std::optional<QHash<QString, FitnessItems::Measures>> byYear_;   // "2000"
+};
+
 }

@@ -72,4 +72,23 @@ TEST_F(ExamResultFileTest, WritesTheResultWithoutNoticeText)
                           + result(QString(), QStringLiteral("1단/검정띠")) + kimTraining}));
 }
 
+
+// The grade before is found per listed row: the same trainee listed with two
+// current grades gets the grade below each, and the notice of the month is
+// his in both.
+TEST_F(ExamResultFileTest, FindsTheGradeBeforeForEachListedRow)
+{
+    QList<Row> listed{rows().at(0), rows().at(0)};
+    listed[1].gradeCode = QStringLiteral("05");
+    listed[1].gradeName = QStringLiteral("6급");
+    listed[1].beltColour = QStringLiteral("파란띠");
+    const QString lee = head(QStringLiteral("lee@x.kr"), QStringLiteral("이영희")) + QStringLiteral("☆");
+    EXPECT_EQ(bytesOf(ExamResultFile::write(data.session(), listed, false)),
+              fileOf({QStringLiteral("심사결과☆"),
+                      lee + result(QStringLiteral("6급/파란띠"), QStringLiteral("5급/보라띠")) + leeRemarkTrainingNotice,
+                      lee + result(QStringLiteral("7급/초록띠"), QStringLiteral("6급/파란띠"))
+                          + joined(R"(<font color="#06119B">※.심사결과 종합 평가내용☆&nbsp;*.잘했음☆☆</font>
+<font color="#2D9955">※.수련내용☆</font>☆※.관장님 공지사항☆&nbsp;*.둘째공지☆010-1111-2222)")}));
+}
+
 }

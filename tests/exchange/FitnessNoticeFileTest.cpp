@@ -70,4 +70,16 @@ TEST_F(FitnessNoticeFileTest, WritesTestsSummaryAndGradesOfEveryTickedRowWithAnE
                       head(QStringLiteral("park@x.kr"), QStringLiteral("박민수")) + QStringLiteral("☆") + park}));
 }
 
+
+// The tests of all rows are read at once: a trainee listed twice gets the
+// same letter twice, not his tests doubled.
+TEST_F(FitnessNoticeFileTest, ATraineeListedTwiceGetsTheSameLetterTwice)
+{
+    const FitnessNoticeFile::Row lee{QStringLiteral("200801001"), QStringLiteral("이영희"), QStringLiteral("2001-05-05"),
+                                     QStringLiteral("여"), QStringLiteral("lee@x.kr"), QStringLiteral("010-1")};
+    const QList<QByteArray> once = bytesOf(FitnessNoticeFile::write(data.session(), {lee})).split('\n');
+    ASSERT_EQ(once.size(), 3);   // the header, the letter, nothing after the last line end
+    EXPECT_EQ(bytesOf(FitnessNoticeFile::write(data.session(), {lee, lee})), once.at(0) + '\n' + once.at(1) + '\n' + once.at(1) + '\n');
+}
+
 }

@@ -128,4 +128,32 @@ TEST_F(TraineeDataFileTest, EverySectionShowsAtMostTheTwelveLatestRows)
     }
 }
 
+
+// Each section is read for all ticked trainees at once: every trainee still
+// gets only his own rows, in his own order, whatever order he was ticked in,
+// a trainee without rows between two with rows gets none, and one ticked
+// twice is written twice.
+TEST_F(TraineeDataFileTest, EveryTraineeGetsHisOwnRowsWhateverTheOrderHeWasTickedIn)
+{
+    data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명) VALUES ('200801003', '박민수')"));
+    data.exec(QStringLiteral("INSERT INTO T_건의사항 VALUES ('200801001', 1, '2009-03-01', '도복'), ('200801003', 1, '2009-02-01', '시간'), "
+                             "('200801003', 2, '2009-02-01', '매트')"));
+    data.exec(QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드) VALUES ('200801003', '2009-01-05', '01'), "
+                             "('200801001', '2009-01-06', '01'), ('200801003', '2009-01-07', '01')"));
+    const QString line = QStringLiteral("&nbsp; ");
+    const QString requests = QStringLiteral("☆*.건의사항☆&nbsp;&nbsp;건의일자&nbsp;&nbsp;&nbsp;&nbsp;건의내용☆");
+    const QString absences = QStringLiteral("☆*.출석현황☆&nbsp;&nbsp;결석 일자&nbsp;&nbsp;&nbsp;&nbsp;결석사유") + QStringLiteral("&nbsp;").repeated(6)
+                             + QStringLiteral("비고☆");
+    const QString absence = QStringLiteral("   질병          ☆");
+    const QString lee = head(QStringLiteral("이영희"), QStringLiteral("0101014123456"), QStringLiteral("lee@x.kr")) + requests + line
+                        + QStringLiteral("2009-03-01  도복☆☆*.수련내용☆&nbsp;.인사☆&nbsp;.태극5장☆") + absences + line
+                        + QStringLiteral("2009-01-06") + absence;
+    const QString park = head(QStringLiteral("박민수"), QString(), QString()) + requests + line + QStringLiteral("2009-02-01  매트☆") + line
+                         + QStringLiteral("2009-02-01  시간☆") + absences + line + QStringLiteral("2009-01-07") + absence + line
+                         + QStringLiteral("2009-01-05") + absence;
+    EXPECT_EQ(bytesOf(TraineeDataFile::write(data.session(), {QStringLiteral("200801003"), QStringLiteral("200801002"),
+                                                               QStringLiteral("200801001"), QStringLiteral("200801003")})),
+              fileOf({QStringLiteral("수련생자료☆"), park, head(QStringLiteral("김철수"), QString(), QString()), lee, park}));
+}
+
 }
