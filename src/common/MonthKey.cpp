@@ -12,7 +12,14 @@ QDate firstDay(const QString& key)
 
 QString fromDate(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMM")) : QString();
+    if (!date.isValid())
+        return {};
+    // Month keys are made by the ten thousand in the fee lists: a year of
+    // four digits, which every fee month has, is written without the
+    // locale's formatting.
+    if (date.year() >= 1000 && date.year() <= 9999)
+        return QString::number(date.year() * 100 + date.month());
+    return date.toString(QStringLiteral("yyyyMM"));
 }
 
 bool isValid(const QString& key)
