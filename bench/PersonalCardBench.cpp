@@ -4,16 +4,21 @@
 // family rows, and deleting a member with all his records.
 #include "LargeDojang.h"
 
+#include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
+#include "fees/FeePayments.h"
 #include "members/MemberPhoto.h"
+#include "members/ui/CardRecordPage.h"
 #include "members/ui/TfPer0020.h"
 #include "shell/ui/KitGrid.h"
+#include "shell/ui/KitTableModel.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/TfMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -100,6 +105,43 @@ void DeleteMemberWithFifteenYears(benchmark::State& state)
     }
 }
 BENCHMARK(DeleteMemberWithFifteenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The fee tab on a member with 15 years of payments: its year read again
+// with the "V" summary, and an OK that writes one changed remark with its
+// cash line. December is open (the generated cash book is closed up to
+// November), so the changed payment is a December one.
+void FeeTabYearWithSummary(benchmark::State& state)
+{
+    Clock::setToday(QDate(2026, 12, 12));
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[0]}});
+    card.selectPage(TfPer0020::Fees + 1);
+    auto* years = card.findChild<QComboBox*>(QStringLiteral("cboFeeYear"));
+    int i = 0;
+    for (auto _ : state)
+        years->setCurrentIndex(i++ % 2);
+}
+BENCHMARK(FeeTabYearWithSummary)->Unit(benchmark::kMillisecond);
+
+void FeeOkWithOneChangedRow(benchmark::State& state)
+{
+    Clock::setToday(QDate(2026, 12, 12));
+    const QString number = g_members[1];
+    Session& session = g_main->session();
+    if (!FeePayments::find(session, number, QStringLiteral("202612")))
+        FeePayments::add(session, {number, QStringLiteral("회원"), QStringLiteral("202612"), QDate(2026, 12, 5), 120000, QString()});
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), number}});
+    card.selectPage(TfPer0020::Fees + 1);
+    Kit::TableModel* fees = card.recordPage(TfPer0020::Fees)->model();
+    int i = 0;
+    for (auto _ : state) {
+        card.btnEditClick();
+        fees->setData(fees->index(0, 3), QStringLiteral("비고%1").arg(i++), Qt::EditRole);
+        card.btnOkClick();
+    }
+}
+BENCHMARK(FeeOkWithOneChangedRow)->Unit(benchmark::kMillisecond);
 
 }
 

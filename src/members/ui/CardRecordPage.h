@@ -40,6 +40,12 @@ public:
     // A tab whose rows are not added and removed one by one gives its own
     // "추가" and "취소" (each returns whether it changed a row); "삭제" stays off.
     void setOwnActions(std::function<bool()> add, std::function<bool()> cancel);
+    // A tab whose "삭제" writes at once gives it here (returns whether the
+    // rows changed); the row is the grid's current one.
+    void setOwnRemove(std::function<bool(int row)> remove);
+    // Which cells of a row may be typed into during the edit (all when unset).
+    using CellRule = std::function<bool(int row, const QString& field)>;
+    void setCellRule(CellRule rule) { cellRule_ = std::move(rule); }
     void read(const QString& memberNumber);   // the member's rows anew, pending changes dropped
     void setEditing(bool editing);
 
@@ -63,5 +69,7 @@ private:
     QList<QPushButton*> buttons_;
     std::function<bool()> ownAdd_;
     std::function<bool()> ownCancel_;
+    std::function<bool(int row)> ownRemove_;
+    CellRule cellRule_;
     class QVBoxLayout* layout_ = nullptr;
 };
