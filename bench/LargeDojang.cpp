@@ -55,12 +55,16 @@ void insertFamily(Session& session, Dice& dice, const QString& number, const QSt
 }
 
 // Every month from joining to leaving (or to the last month) is paid on the
-// trainee's payment day.
-void insertPayments(Session& session, const QString& number, const QString& name, const QDate& joined,
+// trainee's payment day, except that about one month in ten of the last
+// fourteen stays unpaid, so the unpaid lists and notices have work.
+void insertPayments(Session& session, Dice& unpaid, const QString& number, const QString& name, const QDate& joined,
                     const QDate& left, int payDay, qint64 fee, int lastYear)
 {
     const QDate end = left.isValid() ? left : QDate(lastYear, 11, 30);
+    const QDate firstOwed = QDate(lastYear, 11, 1).addMonths(-13);
     for (QDate month(joined.year(), joined.month(), 1); month <= end; month = month.addMonths(1)) {
+        if (month >= firstOwed && unpaid.chance(10))
+            continue;
         const QDate paid(month.year(), month.month(), std::min(payDay, month.daysInMonth()));
         FeePayments::add(session, {number, name, month.toString(QStringLiteral("yyyyMM")), paid, fee, QStringLiteral("현금")});
     }
@@ -316,6 +320,7 @@ void LargeDojang::fill(Session& session) const
     RecordStatements recordStatements(session);
     Dice measured(seed + 3);
     Dice points(seed + 4);
+    Dice unpaid(seed + 5);
     Dice kukkiwon(seed + 6);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
@@ -391,7 +396,7 @@ void LargeDojang::fill(Session& session) const
         insertFamily(session, dice, number, surname);
         recordEvents(session, number, happened);
         if (money)
-            insertPayments(session, number, name, joined, leftOn, payDay, fee, lastYear);
+            insertPayments(session, unpaid, number, name, joined, leftOn, payDay, fee, lastYear);
         if (records) {
             const QDate end = leftOn.isValid() ? leftOn : QDate(lastYear, 12, 10);
             insertAbsences(session, dice, number, joined, end);

@@ -7,8 +7,10 @@ class Session;
 // `members` trainees enrolled over the 15 years up to `lastYear`, each with
 // one to four family members, in every status, with the leave and rest logs,
 // returns from rest and after leaving, and their headcount tally; with `money`, every month a
-// trainee attended is paid (payment and cash line), the cash book is set up
-// before the first month and closed up to November of `lastYear`. With
+// trainee attended is paid (payment and cash line) except about one in ten
+// of the fourteen months up to November of `lastYear`, which stay unpaid; the
+// cash book is set up before the first month and closed up to November of
+// `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
 // (15 years give some 220,000 absences, one in five unexcused), sit a promotion
 // exam every four months and get a merit or penalty point about every six

@@ -12,7 +12,14 @@ QDate firstDay(const QString& key)
 
 QString fromDate(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMM")) : QString();
+    if (!date.isValid())
+        return {};
+    // Month keys are made by the ten thousand in the fee lists: a year of
+    // four digits, which every fee month has, is written without the
+    // locale's formatting.
+    if (date.year() >= 1000 && date.year() <= 9999)
+        return QString::number(date.year() * 100 + date.month());
+    return date.toString(QStringLiteral("yyyyMM"));
 }
 
 bool isValid(const QString& key)
@@ -28,6 +35,14 @@ bool isValid(const QString& key)
 
 QString add(const QString& key, int months)
 {
+    // Counted in months from year 0 rather than through a date: the fee
+    // lists step through every month of every member.
+    if (isValid(key)) {
+        const int index = key.left(4).toInt() * 12 + key.mid(4, 2).toInt() - 1 + months;
+        const int year = index / 12;
+        if (key.left(4).toInt() >= 1000 && year >= 1000 && year <= 9999)
+            return QString::number(year * 100 + index % 12 + 1);
+    }
     return fromDate(firstDay(key).addMonths(months));
 }
 

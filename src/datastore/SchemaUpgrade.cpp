@@ -66,6 +66,11 @@ void awardNames(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v14_award_names.sql"));
 }
 
+void paymentNoticeIndex(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v16_payment_notice_index.sql"));
+}
+
 // `Print` has one definition (PrintTable), not one per step: whichever
 // version of the program widens it, every file gets the new columns when it
 // is next opened, whatever step it stood at.
@@ -99,6 +104,7 @@ const QList<Step>& steps()
         {6, cashBookStore},
         {13, examPreviousGrade},
         {14, awardNames},
+        {16, paymentNoticeIndex},
     };
     return list;
 }

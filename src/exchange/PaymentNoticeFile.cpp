@@ -1,6 +1,7 @@
 #include "exchange/PaymentNoticeFile.h"
 
 #include "common/DateText.h"
+#include "common/MonthKey.h"
 #include "common/NumberFormat.h"
 #include "datastore/Query.h"
 #include "exchange/NoticeFile.h"
@@ -19,25 +20,25 @@ QString won(qint64 amount)
     return NumberFormat::format(double(amount), QStringLiteral(",##0")) + QStringLiteral(" 원");
 }
 
-// The payments of last year and this year of the members to be written, in
-// one reading however many members there are.
-QHash<QString, PaidMonths> paymentsOf(Session& session, const QList<Row>& rows, int year)
+// The payments of last year and this year up to the notice month of the
+// members to be written, in one reading however many members there are.
+QHash<QString, PaidMonths> paymentsOf(Session& session, const QList<Row>& rows, const QDate& current)
 {
     QSet<QString> wanted;
     for (const Row& row : rows)
         wanted.insert(row.memberNumber);
     Query query(session, QStringLiteral("SELECT 회원번호, 년월분, 납부일자, 납부액 FROM T_수련비납부 "
                                         "WHERE 년월분 BETWEEN :from AND :to"));
-    query.setText(QStringLiteral("from"), QString::number(year - 1) + QStringLiteral("01"))
-        .setText(QStringLiteral("to"), QString::number(year) + QStringLiteral("12"));
+    query.setText(QStringLiteral("from"), QString::number(current.year() - 1) + QStringLiteral("01"))
+        .setText(QStringLiteral("to"), MonthKey::fromDate(current));
     query.setForwardOnly(true);
     query.open();
     QHash<QString, PaidMonths> paid;
+    // Tens of thousands of rows: read by position, not by name.
     for (bool more = query.first(); more; more = query.next()) {
-        const QString number = query.text(QStringLiteral("회원번호"));
+        const QString number = query.value(0).toString();
         if (wanted.contains(number))
-            paid[number].insert(query.text(QStringLiteral("년월분")),
-                                {DateText::toDate(query.text(QStringLiteral("납부일자"))), query.integer(QStringLiteral("납부액"))});
+            paid[number].insert(query.value(1).toString(), {DateText::toDate(query.value(2).toString()), query.value(3).toLongLong()});
     }
     return paid;
 }
@@ -102,7 +103,7 @@ QString write(Session& session, const QList<Row>& ticked, const Settings& settin
         if (LetterHead::hasEmail(row.email))
             recipients << row;
     const NoticeDojang dojang = NoticeDojang::read(session);
-    const QHash<QString, PaidMonths> paid = paymentsOf(session, recipients, settings.current.year());
+    const QHash<QString, PaidMonths> paid = paymentsOf(session, recipients, settings.current);
     NoticeFile file(NoticeKind::PaymentNotice);
     for (const Row& row : recipients)
         file.add(record(row, paid.value(row.memberNumber), settings, dojang));

@@ -9,6 +9,7 @@
 #include "datastore/TempTable.h"
 #include "fees/DocumentCounter.h"
 #include "fees/NoticeMonths.h"
+#include "fees/NoticeRecords.h"
 #include "fitness/FitnessGrading.h"
 #include "fitness/FitnessItems.h"
 #include "fitness/FitnessNorms.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kLetterLines = 16;
 constexpr int kLetterWidth = 110;
-constexpr int kNoticesPerMonth = 12;
-constexpr int kListedEntries = 5;
 
 // Print's columns and their values for one row, always in the same order so
 // that every row of a run shares one prepared statement.
@@ -65,37 +64,23 @@ Dojang dojang(Session& session)
             query.text(QStringLiteral("납부은행"))};
 }
 
-QHash<QString, NoticeMonths::Payment> payments(Session& session, const QString& member, const QDate& reference)
-{
-    Query query(session, QStringLiteral("SELECT 년월분, 납부일자, 납부액 FROM T_수련비납부 WHERE 회원번호 = :회원번호 "
-                                        "AND 년월분 BETWEEN :fromMonth AND :toMonth"));
-    query.setText(QStringLiteral("회원번호"), member)
-        .setText(QStringLiteral("fromMonth"), QString::number(reference.year() - 1) + QStringLiteral("01"))
-        .setText(QStringLiteral("toMonth"), MonthKey::fromDate(reference));
-    query.open();
-    QHash<QString, NoticeMonths::Payment> paid;
-    for (bool more = query.first(); more; more = query.next())
-        paid.insert(query.text(QStringLiteral("년월분")),
-                    {DateText::toDate(query.text(QStringLiteral("납부일자"))), query.integer(QStringLiteral("납부액"))});
-    return paid;
-}
-
-NoticeMonths::Account accountOf(Session& session, const UnpaidStatus::Row& member, const QDate& reference)
-{
-    return NoticeMonths::account(DateText::toDate(member.joined), member.fee,
-                                 payments(session, member.memberNumber, reference), reference);
-}
-
 struct Notice {
     UnpaidStatus::Row member;
     NoticeMonths::Account account;
+    NoticeRecords::Member records;
 };
 
-QList<Notice> notices(Session& session, const QList<UnpaidStatus::Row>& ticked, const QDate& reference)
+QList<Notice> notices(Session& session, const QList<UnpaidStatus::Row>& ticked, const Settings& settings)
 {
+    const NoticeRecords::Wanted wanted{settings.letter == Letter::PersonalEach, settings.variant == Variant::Measurements};
+    const QHash<QString, NoticeRecords::Member> records = NoticeRecords::read(session, settings.reference, wanted);
     QList<Notice> list;
-    for (const UnpaidStatus::Row& member : ticked)
-        list << Notice{member, accountOf(session, member, reference)};
+    for (const UnpaidStatus::Row& member : ticked) {
+        const NoticeRecords::Member found = records.value(member.memberNumber);
+        list << Notice{member,
+                       NoticeMonths::account(DateText::toDate(member.joined), member.fee, found.payments, settings.reference),
+                       found};
+    }
     return list;
 }
 
@@ -117,126 +102,43 @@ void addMonths(PrintRow& row, const NoticeMonths::Account& account, const QDate&
         row.set(numbered(QStringLiteral("m"), month), account.status[month - 1]);
 }
 
-void addGrade(Session& session, PrintRow& row, const QString& member)
+void addGrade(PrintRow& row, const NoticeRecords::Member& records)
 {
-    Query latest(session, QStringLiteral("SELECT 승급일자 FROM T_심사 WHERE 회원번호 = :회원번호 ORDER BY 승급일자 DESC LIMIT 1"));
-    latest.setText(QStringLiteral("회원번호"), member);
-    row.setText(QStringLiteral("f02"), NoticeMonths::spokenDate(DateText::toDate(latest.scalar().toString())));
-
-    Query grade(session);
-    grade.add(QStringLiteral("SELECT g.급품명, g.띠색, c.기본예절, c.기본동작, c.품새, c.발차기, c.정신교육, c.비고1, c.비고2"));
-    grade.add(QStringLiteral(" FROM T_회원 m LEFT JOIN T_급품코드 g ON g.급품코드 = m.급품코드"));
-    grade.add(QStringLiteral(" LEFT JOIN T_급별수련내용 c ON c.급품코드 = m.급품코드 WHERE m.회원번호 = :회원번호"));
-    grade.setText(QStringLiteral("회원번호"), member);
-    grade.open();
-    const bool found = grade.first();
-    const QStringList fields{QStringLiteral("급품명"), QStringLiteral("띠색"), QStringLiteral("기본예절"), QStringLiteral("기본동작"),
-                             QStringLiteral("품새"), QStringLiteral("발차기"), QStringLiteral("정신교육"), QStringLiteral("비고1"),
-                             QStringLiteral("비고2")};
-    for (int i = 0; i < fields.size(); ++i)
-        row.setText(numbered(QStringLiteral("f"), 3 + i), found ? grade.text(fields[i]) : QString());
+    row.setText(QStringLiteral("f02"), NoticeMonths::spokenDate(DateText::toDate(records.promoted)));
+    for (int i = 0; i < NoticeRecords::gradeFields().size(); ++i)
+        row.setText(numbered(QStringLiteral("f"), 3 + i), records.grade.value(i));
 }
 
 // Absences and life records of the month before the reference month.
-void addLastMonth(Session& session, PrintRow& row, const QString& member, const QDate& reference)
+void addLastMonth(PrintRow& row, const NoticeRecords::Member& records, const QDate& reference)
 {
     const QString month = MonthKey::previous(MonthKey::fromDate(reference));
-    Query absences(session);
-    absences.add(QStringLiteral("SELECT a.결석일자, COALESCE(r.결석사유, '') AS 결석사유 FROM T_결석 a"));
-    absences.add(QStringLiteral(" LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드"));
-    absences.add(QStringLiteral(" WHERE a.회원번호 = :회원번호 AND a.결석일자 BETWEEN :first AND :last ORDER BY a.결석일자 DESC"));
-    absences.setText(QStringLiteral("회원번호"), member)
-        .setText(QStringLiteral("first"), MonthKey::firstDayText(month))
-        .setText(QStringLiteral("last"), MonthKey::lastDayText(month));
-    absences.open();
-    QStringList days;
-    QStringList listed;
-    for (bool more = absences.first(); more; more = absences.next()) {
-        const QString date = absences.text(QStringLiteral("결석일자"));
-        days.prepend(date.mid(8, 2));
-        if (listed.size() < 2 * kListedEntries)
-            listed << date << absences.text(QStringLiteral("결석사유"));
-    }
-    row.setText(QStringLiteral("결석일"), days.isEmpty() ? QString()
-                                                        : QString::number(month.right(2).toInt()) + QStringLiteral("월: ")
-                                                              + days.join(QStringLiteral(", ")));
-    Query records(session);
-    records.add(QStringLiteral("SELECT 기록일자, 생활기록 FROM T_생활기록 WHERE 회원번호 = :회원번호"));
-    records.add(QStringLiteral(" AND 기록일자 BETWEEN :first AND :last ORDER BY 기록일자 DESC, 순번 DESC LIMIT 5"));
-    records.setText(QStringLiteral("회원번호"), member)
-        .setText(QStringLiteral("first"), MonthKey::firstDayText(month))
-        .setText(QStringLiteral("last"), MonthKey::lastDayText(month));
-    records.open();
-    QStringList notes;
-    for (bool more = records.first(); more; more = records.next())
-        notes << records.text(QStringLiteral("기록일자")) << records.text(QStringLiteral("생활기록"));
-    for (int i = 0; i < 2 * kListedEntries; ++i) {
-        row.setText(numbered(QStringLiteral("f"), 12 + i), listed.value(i));
-        row.setText(numbered(QStringLiteral("f"), 22 + i), notes.value(i));
+    row.setText(QStringLiteral("결석일"), records.absenceDays.isEmpty() ? QString()
+                                                                        : QString::number(month.right(2).toInt()) + QStringLiteral("월: ")
+                                                                              + records.absenceDays.join(QStringLiteral(", ")));
+    for (int i = 0; i < 2 * NoticeRecords::kListedEntries; ++i) {
+        row.setText(numbered(QStringLiteral("f"), 12 + i), records.absences.value(i));
+        row.setText(numbered(QStringLiteral("f"), 22 + i), records.notes.value(i));
     }
 }
 
 // Concentration averages: the newest test, and the first one beside it.
-void addConcentration(Session& session, PrintRow& row, const QString& member)
+void addConcentration(PrintRow& row, const NoticeRecords::Member& records)
 {
-    const QStringList fields{QStringLiteral("시각본인평균"), QStringLiteral("시각나이평균"), QStringLiteral("시각기간평균"),
-                             QStringLiteral("시각전체평균"), QStringLiteral("청각본인평균"), QStringLiteral("청각나이평균"),
-                             QStringLiteral("청각기간평균"), QStringLiteral("청각전체평균"), QStringLiteral("종합본인평균"),
-                             QStringLiteral("종합나이평균"), QStringLiteral("종합기간평균"), QStringLiteral("종합전체평균")};
-    Query tests(session, QStringLiteral("SELECT * FROM T_집중도 WHERE 회원번호 = :회원번호 ORDER BY 측정일자 DESC"));
-    tests.setText(QStringLiteral("회원번호"), member);
-    tests.open();
-    QStringList newest;
-    QStringList oldest;
-    int count = 0;
-    for (bool more = tests.first(); more; more = tests.next(), ++count) {
-        QStringList values;
-        for (const QString& field : fields)
-            values << QString::number(tests.integer(field));
-        (count == 0 ? newest : oldest) = values;
-    }
-    if (count < 2)
-        oldest.clear();
-    for (int i = 0; i < fields.size(); ++i) {
-        row.setText(numbered(QStringLiteral("J"), i + 1), newest.value(i));
-        row.setText(numbered(QStringLiteral("I"), i + 1), oldest.value(i));
+    for (int i = 0; i < NoticeRecords::concentrationFields().size(); ++i) {
+        row.setText(numbered(QStringLiteral("J"), i + 1), records.newestConcentration.value(i));
+        row.setText(numbered(QStringLiteral("I"), i + 1), records.oldestConcentration.value(i));
     }
 }
 
-QString points(Session& session, const QString& member, const QDate& reference)
+QString points(const NoticeRecords::Member& records)
 {
-    Query query(session);
-    query.add(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN substr(p.벌점일자, 1, 4) = :year THEN i.벌점수 ELSE 0 END), 0) AS 당해,"));
-    query.add(QStringLiteral(" COALESCE(SUM(i.벌점수), 0) AS 누적"));
-    query.add(QStringLiteral(" FROM T_벌점 p JOIN T_벌점항목 i ON i.벌점코드 = p.벌점코드 WHERE p.회원번호 = :회원번호"));
-    query.setText(QStringLiteral("year"), QString::number(reference.year())).setText(QStringLiteral("회원번호"), member);
-    query.open();
-    query.first();
-    return QStringLiteral("상벌점수:   당해년도: %1점,  누적: %2점")
-        .arg(query.integer(QStringLiteral("당해")))
-        .arg(query.integer(QStringLiteral("누적")));
+    return QStringLiteral("상벌점수:   당해년도: %1점,  누적: %2점").arg(records.pointsThisYear).arg(records.pointsAll);
 }
 
-QStringList memberNotices(Session& session, const QString& member, const QDate& reference)
+void addLetter(PrintRow& row, const NoticeRecords::Member& records, const Settings& settings)
 {
-    const QString month = MonthKey::fromDate(reference);
-    Query query(session);
-    query.add(QStringLiteral("SELECT 공지사항 FROM T_심사평가공지사항 WHERE 회원번호 = :회원번호"));
-    query.add(QStringLiteral(" AND 공지일자 BETWEEN :first AND :last ORDER BY 공지일자 DESC, 순번 DESC LIMIT 12"));
-    query.setText(QStringLiteral("회원번호"), member)
-        .setText(QStringLiteral("first"), MonthKey::firstDayText(month))
-        .setText(QStringLiteral("last"), MonthKey::lastDayText(month));
-    query.open();
-    QStringList lines;
-    for (bool more = query.first(); more && lines.size() < kNoticesPerMonth; more = query.next())
-        lines << query.text(QStringLiteral("공지사항"));
-    return lines;
-}
-
-void addLetter(Session& session, PrintRow& row, const QString& member, const Settings& settings)
-{
-    const QStringList lines = settings.letter == Letter::PersonalEach ? memberNotices(session, member, settings.reference)
-                                                                      : letterLines(settings.letterText);
+    const QStringList lines = settings.letter == Letter::PersonalEach ? records.notices : letterLines(settings.letterText);
     for (int i = 0; i < kLetterLines; ++i)
         row.set(QStringLiteral("가정통신%1").arg(i + 1), i < lines.size() ? QVariant(lines[i]) : QVariant());
 }
@@ -260,40 +162,49 @@ QList<std::optional<double>> noticeOrder(const FitnessItems::Measures& measures)
     return values;
 }
 
-// The member's first and latest tests (both the same when he has one).
-QPair<FitnessItems::Measures, FitnessItems::Measures> firstAndLatest(Session& session, const QString& member)
-{
-    Query tests(session, QStringLiteral("SELECT A01, A02, A03, A04, A05, A06, A07, A08, A09, A10, A11, A12, 비만도 "
-                                        "FROM T_체력측정 WHERE 회원번호 = :회원번호 ORDER BY 측정일자"));
-    tests.setText(QStringLiteral("회원번호"), member);
-    tests.open();
-    QList<FitnessItems::Measures> all;
-    for (bool more = tests.first(); more; more = tests.next()) {
-        FitnessItems::Measures measures;
-        for (int i = 0; i < FitnessItems::kCount; ++i)
-            measures.values[i] = FitnessItems::storedValue(tests.value(FitnessItems::code(i)));
-        measures.obesity = FitnessItems::storedValue(tests.value(QStringLiteral("비만도")));
-        all << measures;
-    }
-    if (all.isEmpty())
-        return {};
-    return {all.first(), all.last()};
-}
+// What a member's tests are compared with: the latest tests of his peers
+// and the norm of his age. Members born in the same year of the same sex
+// share both, so each is asked once per run.
+class Comparisons {
+public:
+    explicit Comparisons(Session& session) : session_(session) {}
 
-void addMeasurements(Session& session, PrintRow& row, const UnpaidStatus::Row& member, const QStringList& headings,
+    const FitnessItems::Measures& peers(const QString& birthDate, const QString& sex)
+    {
+        const QString key = birthDate.left(4) + QLatin1Char('|') + sex;
+        auto found = peers_.find(key);
+        if (found == peers_.end())
+            found = peers_.insert(key, FitnessNorms::peerAverage(session_, birthDate, sex));
+        return *found;
+    }
+    const std::optional<FitnessNorms::NormRow>& norm(int age, const QString& sexCode)
+    {
+        const QString key = QString::number(age) + QLatin1Char('|') + sexCode;
+        auto found = norms_.find(key);
+        if (found == norms_.end())
+            found = norms_.insert(key, FitnessNorms::normRow(session_, age, sexCode));
+        return *found;
+    }
+
+private:
+    Session& session_;
+    QHash<QString, FitnessItems::Measures> peers_;
+    QHash<QString, std::optional<FitnessNorms::NormRow>> norms_;
+};
+
+void addMeasurements(Comparisons& comparisons, PrintRow& row, const Notice& notice, const QStringList& headings,
                      const QDate& reference)
 {
     for (int i = 0; i < FitnessItems::kCount; ++i)
         row.setText(QStringLiteral("구분%1").arg(i + 1), headings.value(i));
-    const auto [first, latest] = firstAndLatest(session, member.memberNumber);
+    const UnpaidStatus::Row& member = notice.member;
     const QDate born = DateText::toDate(member.birthDate);
     const std::optional<FitnessNorms::NormRow> norm =
-        born.isValid() ? FitnessNorms::normRow(session, reference.year() - born.year(), FitnessGrading::sexCode(member.sex))
-                       : std::nullopt;
+        born.isValid() ? comparisons.norm(reference.year() - born.year(), FitnessGrading::sexCode(member.sex)) : std::nullopt;
     const FitnessItems::Measures peers =
-        born.isValid() ? FitnessNorms::peerAverage(session, member.birthDate, member.sex) : FitnessItems::Measures{};
-    const QList<std::optional<double>> a = noticeOrder(first);
-    const QList<std::optional<double>> b = noticeOrder(latest);
+        born.isValid() ? comparisons.peers(member.birthDate, member.sex) : FitnessItems::Measures{};
+    const QList<std::optional<double>> a = noticeOrder(notice.records.firstTest);
+    const QList<std::optional<double>> b = noticeOrder(notice.records.latestTest);
     const QList<std::optional<double>> d = noticeOrder(peers);
     const QList<std::optional<double>> e = noticeOrder(norm ? norm->measures : FitnessItems::Measures{});
     const auto shown = [](std::optional<double> value, const char* mask) {
@@ -308,8 +219,8 @@ void addMeasurements(Session& session, PrintRow& row, const UnpaidStatus::Row& m
     }
 }
 
-PrintRow printRow(Session& session, const Notice& notice, const Settings& settings, const Dojang& house,
-                  const QStringList& headings, int index)
+PrintRow printRow(Session& session, Comparisons& comparisons, const Notice& notice, const Settings& settings,
+                  const Dojang& house, const QStringList& headings, int index)
 {
     const UnpaidStatus::Row& member = notice.member;
     const QDate due = settings.dueDate();
@@ -323,20 +234,20 @@ PrintRow printRow(Session& session, const Notice& notice, const Settings& settin
     row.setText(QStringLiteral("dd"), QString::number(due.day()));
     row.setText(QStringLiteral("f36"), NoticeMonths::spokenDate(due));
     row.setText(QStringLiteral("f32"), member.paymentDay.trimmed().isEmpty() ? QString() : member.paymentDay.trimmed() + QStringLiteral("일"));
-    addGrade(session, row, member.memberNumber);
-    addLastMonth(session, row, member.memberNumber, settings.reference);
-    addLetter(session, row, member.memberNumber, settings);
+    addGrade(row, notice.records);
+    addLastMonth(row, notice.records, settings.reference);
+    addLetter(row, notice.records, settings);
     row.setText(QStringLiteral("f37"), house.bank);
     row.setText(QStringLiteral("f38"), house.name);
     row.setText(QStringLiteral("f39"), house.phone);
     row.setText(QStringLiteral("관장명"), house.owner);
-    row.setText(QStringLiteral("k01"), points(session, member.memberNumber, settings.reference));
+    row.setText(QStringLiteral("k01"), points(notice.records));
     row.setText(QStringLiteral("발부일자"), NoticeMonths::spokenDate(settings.issueDate));
     row.setText(QStringLiteral("입관일자"), NoticeMonths::joiningDate(DateText::toDate(member.joined)));
     addReceipt(session, row, notice, settings, house);
-    addConcentration(session, row, member.memberNumber);
+    addConcentration(row, notice.records);
     if (settings.variant == Variant::Measurements)
-        addMeasurements(session, row, member, headings, settings.reference);
+        addMeasurements(comparisons, row, notice, headings, settings.reference);
     return row;
 }
 
@@ -413,10 +324,11 @@ void fillPrint(Session& session, const QList<UnpaidStatus::Row>& ticked, const S
     fillTickedMembers(session, ticked);
     const Dojang house = dojang(session);
     const QStringList headings = FitnessItems::headings(session);
+    Comparisons comparisons(session);
     PrintTable::Writer writer(session);
     int index = 0;
-    for (const Notice& notice : notices(session, ticked, settings.reference)) {
-        const PrintRow row = printRow(session, notice, settings, house, headings, index++);
+    for (const Notice& notice : notices(session, ticked, settings)) {
+        const PrintRow row = printRow(session, comparisons, notice, settings, house, headings, index++);
         writer.add(row.columns(), row.values());
     }
     writer.addEndRow();

@@ -5,7 +5,6 @@
 #include "datastore/Query.h"
 #include "fees/UnpaidMonths.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -31,22 +30,14 @@ void addMemberCondition(Query& query, const Filter& filter)
     query.bind(filter.division);
 }
 
-// The payments of last year and this year up to the reference month of the
-// members the filter finds, read once for all.
-QHash<QString, QSet<QString>> paidMonths(Session& session, const Filter& filter)
+// The fee months a listed member paid from January of last year to the
+// reference month, as one text per member ("202501 202502 …"): reading them
+// with the member through his own key costs one row per member instead of
+// one per payment, and no look-up of payments by month across the file.
+QSet<QString> paidMonths(const Query& query)
 {
-    Query query(session);
-    query.add(QStringLiteral("SELECT p.회원번호, p.년월분 FROM T_회원 m"));
-    query.add(QStringLiteral(" JOIN T_수련비납부 p ON p.회원번호 = m.회원번호 AND p.년월분 BETWEEN :windowFrom AND :referenceMonth"));
-    addMemberCondition(query, filter);
-    query.setText(QStringLiteral("windowFrom"), QString::number(filter.reference.year() - 1) + QStringLiteral("01"));
-    query.setForwardOnly(true);
-    query.open();
-    QHash<QString, QSet<QString>> paid;
-    // Tens of thousands of rows: read by position, not by name.
-    for (bool more = query.first(); more; more = query.next())
-        paid[query.value(0).toString()].insert(query.value(1).toString());
-    return paid;
+    const QStringList months = query.text(QStringLiteral("납부월")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QSet<QString>(months.begin(), months.end());
 }
 
 Row rowOf(const Query& query)
@@ -85,13 +76,15 @@ QPair<QString, QString> listedWindow(const QDate& joined, const QDate& reference
 
 Result find(Session& session, const Filter& filter)
 {
-    const QHash<QString, QSet<QString>> paid = paidMonths(session, filter);
     Query query(session);
     query.add(QStringLiteral("SELECT m.회원번호, m.회원명, m.부별코드, COALESCE(b.부명, '') AS 부명, m.전화번호, m.입관일,"));
-    query.add(QStringLiteral(" m.납부일자, m.성별, m.생년월일, m.수련비, m.이메일, m.핸드폰번호"));
+    query.add(QStringLiteral(" m.납부일자, m.성별, m.생년월일, m.수련비, m.이메일, m.핸드폰번호,"));
+    query.add(QStringLiteral(" (SELECT group_concat(p.년월분, ' ') FROM T_수련비납부 p WHERE p.회원번호 = m.회원번호"));
+    query.add(QStringLiteral("  AND p.년월분 BETWEEN :windowFrom AND :referenceMonth) AS 납부월"));
     query.add(QStringLiteral(" FROM T_회원 m LEFT JOIN T_부별코드 b ON b.부별코드 = m.부별코드"));
     addMemberCondition(query, filter);
     query.add(QStringLiteral(" ORDER BY m.부별코드, m.회원명"));
+    query.setText(QStringLiteral("windowFrom"), QString::number(filter.reference.year() - 1) + QStringLiteral("01"));
     query.setForwardOnly(true);
     query.open();
     Result result;
@@ -99,7 +92,7 @@ Result find(Session& session, const Filter& filter)
         Row row = rowOf(query);
         const QDate joined = DateText::toDate(row.joined);
         const auto [from, to] = listedWindow(joined, filter.reference);
-        row.owedMonths = UnpaidMonths::among(joined, paid.value(row.memberNumber), from, to, UnpaidMonths::JoiningMonth::Owed);
+        row.owedMonths = UnpaidMonths::among(joined, paidMonths(query), from, to, UnpaidMonths::JoiningMonth::Owed);
         if (row.owedMonths.isEmpty())
             continue;
         result.total += row.owed();

@@ -30,6 +30,8 @@ TEST(LookupIndexes, EveryFrequentLookUpSearchesAnIndex)
         {"SELECT * FROM T_수련비납부 WHERE 납부일자 BETWEEN :from AND :to", "IX_수련비납부_납부일자"},
         {"SELECT MAX(순번) FROM T_수련비납부 WHERE 년월분 = :month", "IX_수련비납부_년월분_순번"},
         {"SELECT * FROM T_수련비납부 WHERE 년월분 = :month", "IX_수련비납부_년월분_순번"},
+        {"SELECT 회원번호, 년월분, 납부일자, 납부액 FROM T_수련비납부 WHERE 년월분 BETWEEN :from AND :to",
+         "COVERING INDEX IX_수련비납부_년월분_순번"},
         {"SELECT 순번 FROM T_수련비납부 WHERE 회원번호 = :no AND 납부일자 = :day", "INDEX"},
         {"SELECT MAX(순번) FROM T_금전출납 WHERE 일자 = :day", "INDEX"},
         {"SELECT * FROM T_금전출납 WHERE 일자 = :day AND 수련비순번 = :link", "INDEX"},

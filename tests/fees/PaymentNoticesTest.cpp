@@ -216,4 +216,70 @@ TEST_F(PaymentNoticesTest, LastMonthsRecordsPointsAndMeasurementsFillTheirColumn
     EXPECT_EQ(cell("200801001", QStringLiteral("구분1")), QStringLiteral("신장"));
 }
 
+// The records are read for all ticked members at once: each row must get
+// its own member's, a member without any must get none of his neighbours',
+// and the rows keep the order of the ticks.
+TEST_F(PaymentNoticesTest, EveryTickedMemberGetsHisOwnRecordsInTheOrderTicked)
+{
+    QList<UnpaidStatus::Row> ticked;
+    for (const char* number : {"200801003", "200801002", "200801001"})
+        ticked << member(number, "2008-01-10");
+    ticked[0].sex = QStringLiteral("여");
+    for (UnpaidStatus::Row& row : ticked)
+        row.birthDate = QStringLiteral("2000-04-01");
+    data.exec(QStringLiteral("UPDATE T_회원 SET 생년월일 = '2000-04-01', 성별 = CASE 회원번호 WHEN '200801003' THEN '여' ELSE '남' END"));
+    data.exec(QStringLiteral("INSERT INTO T_수련비납부 (회원번호, 년월분, 순번, 납부일자, 납부액) VALUES "
+                             "('200801001', '200901', 1, '2009-01-07', 80000), ('200801003', '200902', 1, '2009-02-03', 80000)"));
+    data.exec(QStringLiteral("INSERT INTO T_심사 (회원번호, 승급일자) VALUES ('200801001', '2009-01-20'), ('200801003', '2008-12-01')"));
+    data.exec(QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드) VALUES ('200801001', '2009-02-05', NULL), "
+                             "('200801003', '2009-02-17', NULL)"));
+    data.exec(QStringLiteral("INSERT INTO T_생활기록 (회원번호, 순번, 기록일자, 생활기록) VALUES ('200801001', 1, '2009-02-10', '인사를 잘함'), "
+                             "('200801003', 1, '2009-02-11', '차분함')"));
+    data.exec(QStringLiteral("DELETE FROM T_벌점항목"));
+    data.exec(QStringLiteral("INSERT INTO T_벌점항목 (벌점코드, 벌점명, 벌점수) VALUES ('01', '지각', -2), ('02', '봉사', 5)"));
+    data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드) VALUES ('200801001', 1, '2009-01-05', '02'), "
+                             "('200801003', 1, '2009-01-06', '01')"));
+    data.exec(QStringLiteral("INSERT INTO T_집중도 (회원번호, 측정일자, 시각본인평균) VALUES ('200801001', '2008-03-01', 41), "
+                             "('200801001', '2009-03-01', 42), ('200801003', '2009-03-02', 77)"));
+    data.exec(QStringLiteral("INSERT INTO T_심사평가공지사항 (회원번호, 순번, 공지일자, 공지사항) VALUES ('200801001', 1, '2009-03-02', '첫째 공지'), "
+                             "('200801003', 1, '2009-03-03', '셋째 공지')"));
+    data.exec(QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, A01) VALUES ('200801001', '2008-03-15', 120), "
+                             "('200801001', '2009-03-01', 126.5), ('200801003', '2009-03-02', 131)"));
+    data.exec(QStringLiteral("INSERT INTO T_문체부 (연령, 구분, A01) VALUES (9, '1', 130), (9, '0', 128)"));
+    PaymentNotices::Settings chosen = settings(Variant::Measurements);
+    chosen.letter = PaymentNotices::Letter::PersonalEach;
+    PaymentNotices::fillPrint(data.session(), ticked, chosen);
+
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 회원번호 FROM Print WHERE seqno < 100000 ORDER BY seqno")),
+              (QStringList{"200801003", "200801002", "200801001"}));
+    const struct {
+        const char* column;
+        const char* first;   // 200801001
+        const char* none;    // 200801002: no records at all
+        const char* third;   // 200801003
+    } expected[] = {
+        {"m01", "1/7", "미납", "미납"},
+        {"m02", "미납", "미납", "2/3"},
+        {"f02", " 2009년 1월 20일 ", "<NULL>", " 2008년 12월 1일 "},
+        {"결석일", "2월: 05", "<NULL>", "2월: 17"},
+        {"f12", "2009-02-05", "<NULL>", "2009-02-17"},
+        {"f22", "2009-02-10", "<NULL>", "2009-02-11"},
+        {"f23", "인사를 잘함", "<NULL>", "차분함"},
+        {"k01", "상벌점수:   당해년도: 5점,  누적: 5점", "상벌점수:   당해년도: 0점,  누적: 0점", "상벌점수:   당해년도: -2점,  누적: -2점"},
+        {"J01", "42", "<NULL>", "77"},
+        {"I01", "41", "<NULL>", "<NULL>"},   // one test alone has no oldest beside it
+        {"가정통신1", "첫째 공지", "<NULL>", "셋째 공지"},
+        {"a01", "120.0", "0.0", "131.0"},
+        {"b01", "126.5", "0.0", "131.0"},
+        {"d01", "126.5", "126.5", "131.0"},   // the latest tests of the same birth year and sex
+        {"e01", "130.0", "130.0", "128.0"},   // the norm of age 9 of each sex
+    };
+    for (const auto& e : expected) {
+        const QString column = QString::fromUtf8(e.column);
+        EXPECT_EQ(cell("200801001", column), QString::fromUtf8(e.first)) << e.column;
+        EXPECT_EQ(cell("200801002", column), QString::fromUtf8(e.none)) << e.column;
+        EXPECT_EQ(cell("200801003", column), QString::fromUtf8(e.third)) << e.column;
+    }
+}
+
 }

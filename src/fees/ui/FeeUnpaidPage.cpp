@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 using PaymentNotices::Letter;
@@ -266,7 +267,9 @@ PaymentNotices::Settings FeeUnpaidPage::settings() const
 
 QList<UnpaidStatus::Row> FeeUnpaidPage::tickedRows() const
 {
-    const QStringList ticked = list_->tickedKeys();
+    // The list may hold every member: a set keeps this linear.
+    const QStringList keys = list_->tickedKeys();
+    const QSet<QString> ticked(keys.begin(), keys.end());
     QList<UnpaidStatus::Row> rows;
     for (const UnpaidStatus::Row& row : rows_)
         if (ticked.contains(row.memberNumber))
