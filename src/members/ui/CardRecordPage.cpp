@@ -3,6 +3,7 @@
 #include "datastore/CachedTable.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitGrid.h"
+#include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
 
 #include <QHBoxLayout>
@@ -71,6 +72,13 @@ void CardRecordPage::setOwnActions(std::function<bool()> add, std::function<bool
     ownCancel_ = std::move(cancel);
 }
 
+void CardRecordPage::dropAdd()
+{
+    addDropped_ = true;
+    buttons_[0]->hide();
+    buttons_[0]->setEnabled(false);
+}
+
 void CardRecordPage::read(const QString& memberNumber)
 {
     guardedAction(this, [&] { reader_(*rows_, memberNumber); });
@@ -82,7 +90,7 @@ void CardRecordPage::setEditing(bool editing)
 {
     model_->setReadOnly(!editing || buttons_.isEmpty());
     for (QPushButton* b : buttons_)
-        b->setEnabled(editing && !(ownAdd_ && b == buttons_[1]));
+        b->setEnabled(editing && !(ownAdd_ && b == buttons_[1]) && !(addDropped_ && b == buttons_[0]));
 }
 
 // The cursor goes to the row's text, the date being today's already.
@@ -94,6 +102,12 @@ void CardRecordPage::add()
             emit changed();
         }
         return;
+    }
+    if (addCheck_) {
+        if (const QString refusal = addCheck_(); !refusal.isEmpty()) {
+            Messages::error(this, refusal, QStringLiteral("확인"));
+            return;
+        }
     }
     const int row = grid_->appendRow();
     for (int column = 0; column < model_->columns().size(); ++column)

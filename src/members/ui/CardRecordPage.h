@@ -40,6 +40,11 @@ public:
     // A tab whose rows are not added and removed one by one gives its own
     // "추가" and "취소" (each returns whether it changed a row); "삭제" stays off.
     void setOwnActions(std::function<bool()> add, std::function<bool()> cancel);
+    // A tab whose rows come from elsewhere: "삭제" and "취소" only.
+    void dropAdd();
+    // Asked before "추가" adds a row: a refusal ("" when the row may come) is
+    // shown and nothing is added.
+    void setAddCheck(std::function<QString()> check) { addCheck_ = std::move(check); }
     void read(const QString& memberNumber);   // the member's rows anew, pending changes dropped
     void setEditing(bool editing);
 
@@ -63,5 +68,7 @@ private:
     QList<QPushButton*> buttons_;
     std::function<bool()> ownAdd_;
     std::function<bool()> ownCancel_;
+    std::function<QString()> addCheck_;
+    bool addDropped_ = false;
     class QVBoxLayout* layout_ = nullptr;
 };

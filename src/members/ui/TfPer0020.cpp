@@ -83,6 +83,12 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
         case Badges:
             page = buildBadgesPage();
             break;
+        case Exams:
+            page = buildExamsPage();
+            break;
+        case Fitness:
+            page = buildFitnessPage();
+            break;
         case Notices:
             page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
                                   QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
@@ -373,7 +379,7 @@ void TfPer0020::btnOkClick()
         columns_.key(refusal.column)->setFocus();
         return;
     }
-    if (refuseUndatedRows() || refuseDoubledAbsence())
+    if (refuseUndatedRows() || refuseDoubledAbsence() || refuseDoubledPromotion())
         return;
     if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
                        [&] { MemberCard::save(mainWindow_.session(), shown_, typed, sets_); }))
@@ -383,6 +389,7 @@ void TfPer0020::btnOkClick()
         page->model()->reload();
     showPointSummary();
     showAbsenceSummary();
+    showFitnessLines();
     imgPhoto_->saveChosen(shown_);
     guardedAction(this, [this] {
         member_ = MemberCard::load(mainWindow_.session(), shown_);

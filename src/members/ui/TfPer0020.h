@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class TfMain;
@@ -82,6 +83,13 @@ private:
     CardRecordPage* buildPointsPage();
     CardRecordPage* buildAbsencesPage();
     CardRecordPage* buildBadgesPage();
+    CardRecordPage* buildExamsPage();
+    void showExamEvaluation();
+    bool refuseDoubledPromotion();
+    CardRecordPage* buildFitnessPage();
+    Kit::Grid* fitnessLineGrid(const char* name, const QString& caption, int lines, QWidget* parent);
+    void obesityFollows(CardRecordPage* page, const QModelIndex& changed);
+    void showFitnessLines();
     QHBoxLayout* periodLists(QWidget* head, const QString& name, QComboBox*& year, QComboBox*& month);
     void showAbsenceSummary();
     bool refuseDoubledAbsence();
@@ -136,6 +144,8 @@ private:
     QComboBox* cboAbsenceMonth_ = nullptr;
     QList<QLabel*> absenceCells_;
     QLabel* lblBadgeDate_ = nullptr;   // two lines of a heading and twelve counts
+    QLabel* lblExamEvaluation_ = nullptr;
+    class QStandardItemModel* fitnessLines_ = nullptr;   // the earliest test, then the three comparison lines
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool postalLoaded_ = false;
