@@ -30,7 +30,10 @@ CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std:
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(4, 4, 4, 4);
     auto* row = new QHBoxLayout;
-    row->addWidget(grid_, 1);
+    gridColumn_ = new QVBoxLayout;
+    gridColumn_->setSpacing(2);
+    gridColumn_->addWidget(grid_, 1);
+    row->addLayout(gridColumn_, 1);
     row->addLayout(column);
     layout_->addLayout(row, 1);
     if (!withButtons)
@@ -45,6 +48,16 @@ CardRecordPage::~CardRecordPage() = default;
 void CardRecordPage::addHead(QWidget* head)
 {
     layout_->insertWidget(0, head);
+}
+
+void CardRecordPage::addAboveGrid(QWidget* line)
+{
+    gridColumn_->insertWidget(gridColumn_->indexOf(grid_), line);
+}
+
+void CardRecordPage::addBelowGrid(QWidget* line)
+{
+    gridColumn_->addWidget(line);
 }
 
 void CardRecordPage::setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn)

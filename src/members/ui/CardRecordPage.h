@@ -31,6 +31,9 @@ public:
     const QString& dateColumn() const { return dateColumn_; }
 
     void addHead(QWidget* head);               // above the grid: period lists, summaries
+    // Fixed lines in the grid's own width, above and below its rows.
+    void addAboveGrid(QWidget* line);
+    void addBelowGrid(QWidget* line);
     CachedTable& rows() { return *rows_; }
     Kit::TableModel* model() const { return model_; }
     Kit::Grid* grid() const { return grid_; }
@@ -71,4 +74,5 @@ private:
     std::function<QString()> addCheck_;
     bool addDropped_ = false;
     class QVBoxLayout* layout_ = nullptr;
+    class QVBoxLayout* gridColumn_ = nullptr;
 };

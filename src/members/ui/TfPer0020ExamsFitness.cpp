@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,8 +27,8 @@ using Kit::Column;
 
 namespace {
 const QString kEvaluation = QStringLiteral("심사결과평가내용");
-constexpr int kDateWidth = 84;
-constexpr int kValueWidth = 52;
+constexpr int kDateWidth = 80;
+constexpr int kValueWidth = 48;
 const QString kValueMask = QStringLiteral("##0.0");
 }
 
@@ -47,17 +48,17 @@ CardRecordPage* TfPer0020::buildExamsPage()
         CardExams::read(session, page->rows(), QString());
         headings = CardExams::scoreHeadings(session);
     });
-    Column belt = Column::text(QStringLiteral("띠색"), QStringLiteral("띠구분"), 56);
-    Column grade = Column::text(QStringLiteral("급품명"), QStringLiteral("품        급"), 56);
+    Column belt = Column::text(QStringLiteral("띠색"), QStringLiteral("띠구분"), 52);
+    Column grade = Column::text(QStringLiteral("급품명"), QStringLiteral("품        급"), 48);
     belt.readOnly = grade.readOnly = true;
     QList<Column> columns{belt,
                           grade,
-                          Column::number(QStringLiteral("심사명"), QStringLiteral("심사명"), 50),
-                          Column::text(QStringLiteral("단증번호"), QStringLiteral("단증번호"), 70, 8),
+                          Column::number(QStringLiteral("심사명"), QStringLiteral("심사명"), 44),
+                          Column::text(QStringLiteral("단증번호"), QStringLiteral("단증번호"), 64, 8),
                           Column::date(QStringLiteral("승급일자"), QStringLiteral("승급일자"), kDateWidth),
                           Column::date(QStringLiteral("심사일자"), QStringLiteral("심사일자"), kDateWidth)};
     for (int i = 0; i < CardExams::scoreColumns().size(); ++i)
-        columns << Column::number(CardExams::scoreColumns()[i], headings.value(i), 46);
+        columns << Column::number(CardExams::scoreColumns()[i], headings.value(i), 44);
     columns << Column::number(QStringLiteral("출석률"), QStringLiteral("출 석"), 44)
             << Column::number(QStringLiteral("승벌점"), QStringLiteral("벌 점"), 44, FieldText::kAnyWhole)
             << Column::number(QStringLiteral("평균"), QStringLiteral("평 균"), 44);
@@ -165,12 +166,12 @@ CardRecordPage* TfPer0020::buildFitnessPage()
     for (Kit::Grid* grid : {page->grid(), earliest, comparison})
         for (int column = 0; column < columns.size(); ++column)
             grid->setColumnWidth(column, columns[column].width);
-    auto* head = new QWidget(page);
-    auto* headLayout = new QVBoxLayout(head);
-    headLayout->setContentsMargins(0, 0, 0, 0);
-    headLayout->addWidget(earliest);
-    page->addHead(head);
-    static_cast<QVBoxLayout*>(page->layout())->addWidget(comparison);
+    // The lines scroll sideways with the tests, so every value stays under its item.
+    page->grid()->verticalHeader()->hide();
+    for (Kit::Grid* line : {earliest, comparison})
+        connect(page->grid()->horizontalScrollBar(), &QScrollBar::valueChanged, line->horizontalScrollBar(), &QScrollBar::setValue);
+    page->addAboveGrid(earliest);
+    page->addBelowGrid(comparison);
     plugRecordPage(Fitness, CardSets::Fitness, page);
     return page;
 }
