@@ -49,7 +49,7 @@ CardRecordPage* TfPer0020::buildExamsPage()
         headings = CardExams::scoreHeadings(session);
     });
     Column belt = Column::text(QStringLiteral("띠색"), QStringLiteral("띠구분"), 52);
-    Column grade = Column::text(QStringLiteral("급품명"), QStringLiteral("품        급"), 48);
+    Column grade = Column::text(QStringLiteral("급품명"), QStringLiteral("품        급"), 62);
     belt.readOnly = grade.readOnly = true;
     QList<Column> columns{belt,
                           grade,
