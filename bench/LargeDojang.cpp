@@ -1,6 +1,7 @@
 #include "LargeDojang.h"
 
 #include "common/DateText.h"
+#include "exams/KukkiwonExams.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "fees/FeePayments.h"
@@ -246,6 +247,47 @@ void insertPoints(Session& session, Dice& dice, const QString& number, const QDa
     }
 }
 
+// Kukkiwon exams fall on the second Saturday of each month, numbered from the
+// first month of the data.
+QDate kukkiwonExamDay(const QDate& month)
+{
+    const QDate first(month.year(), month.month(), 1);
+    return first.addDays((6 - first.dayOfWeek() + 7) % 7 + 7);
+}
+
+// For every poom or dan grade (code 11 up) the trainee reached in his dojang
+// exams, he sits the Kukkiwon exam of the month after next, recorded as the
+// batch entry screen records it. The certificate number comes about two
+// months after the exam, so the latest exams have none yet (and no history row).
+void insertKukkiwonExams(Session& session, Dice& dice, const QString& number, const QDate& firstDay, const QDate& lastDay)
+{
+    Query reached(session, QStringLiteral(
+        "SELECT e.급품코드, MIN(e.승급일자) AS 승급일자, m.회원명, m.부별코드, m.생년월일 FROM T_심사 e "
+        "JOIN T_회원 m ON m.회원번호 = e.회원번호 WHERE e.회원번호 = :회원번호 AND e.심사구분 = '체육관' "
+        "AND e.급품코드 >= '11' GROUP BY e.급품코드 ORDER BY e.급품코드"));
+    reached.setText(QStringLiteral("회원번호"), number).open();
+    QList<KukkiwonExams::Entry> entries;
+    for (bool more = reached.first(); more; more = reached.next()) {
+        const QDate month = DateText::toDate(reached.text(QStringLiteral("승급일자"))).addMonths(2);
+        const QDate day = kukkiwonExamDay(month);
+        if (day > lastDay)
+            continue;
+        KukkiwonExams::Entry e;
+        e.memberNumber = number;
+        e.gradeCode = reached.text(QStringLiteral("급품코드"));
+        e.divisionCode = reached.text(QStringLiteral("부별코드"));
+        e.name = reached.text(QStringLiteral("회원명"));
+        e.birthDate = reached.text(QStringLiteral("생년월일"));
+        e.examNumber = (month.year() - firstDay.year()) * 12 + month.month();
+        e.examDate = DateText::fromDate(day);
+        e.examineeNumber = QStringLiteral("%1-%2").arg(e.examNumber, 4, 10, QLatin1Char('0')).arg(dice.between(1, 999), 3, 10, QLatin1Char('0'));
+        if (day.addMonths(2) <= lastDay)
+            e.certificateNumber = QString::number(dice.between(10000000, 99999999));
+        entries << e;
+    }
+    KukkiwonExams::record(session, entries);
+}
+
 void closeCashBook(Session& session, int firstYear, int lastYear)
 {
     MonthClosing closing(session);
@@ -301,6 +343,7 @@ void LargeDojang::fill(Session& session) const
     Dice measured(seed + 3);
     Dice points(seed + 4);
     Dice evaluated(seed + 17);
+    Dice kukkiwon(seed + 6);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
@@ -383,6 +426,7 @@ void LargeDojang::fill(Session& session) const
             insertExamEvaluations(session, evaluated, number);
             insertOtherRecords(recordStatements, gathered, number, joined, end);
             insertPoints(session, points, number, joined, end);
+            insertKukkiwonExams(session, kukkiwon, number, firstDay, end);
         }
         if (fitness)
             insertFitnessTests(session, measured, number, birth, male, joined, leftOn.isValid() ? leftOn : QDate(lastYear, 11, 30));

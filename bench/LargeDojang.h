@@ -16,8 +16,13 @@ class Session;
 // weeks; they have a request and behaviour notes every half year, a
 // concentration test, an award and an event every year, and badges. With
 // `fitness`, trainees are tested twice a year while enrolled and the norm and
-// grade tables are filled for ages 5 to 19. Deterministic for a seed. Later
-// subsystems extend it with their records.
+// grade tables are filled for ages 5 to 19. With `records`, a trainee whose
+// dojang exams reached a poom or dan grade also sits the Kukkiwon exam of that
+// grade (second Saturday of the month after next, numbered by month from the
+// first year): his `T_국기원승품` row with exam number, date and examinee
+// number, and, once the certificate number came (two months after the exam),
+// that number and his "국기원" history row in `T_심사`. Deterministic for a
+// seed. Later subsystems extend it with their records.
 struct LargeDojang {
     int members = 5000;
     int lastYear = 2026;

@@ -6,9 +6,11 @@
 // change in every set.
 #include "LargeDojang.h"
 
+#include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
+#include "fees/FeePayments.h"
 #include "members/MemberPhoto.h"
 #include "members/ui/CardRecordPage.h"
 #include "members/ui/TfPer0020.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/TfMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,12 +188,52 @@ void OkWithOneChangeInEverySet(benchmark::State& state)
                 page->model()->setData(page->model()->index(0, change.column), changedValue(page, change, i), Qt::EditRole);
         }
         card.recordPage(TfPer0020::Badges)->button(i % 2 ? QStringLiteral("취소") : QStringLiteral("추가"))->click();
+        // The fee set changes only in the open month (the cash book is closed up to November).
+        CardRecordPage* fees = card.recordPage(TfPer0020::Fees);
+        if (fees->model()->rowCount() > 0 && fees->rows().value(0, QStringLiteral("년월분")).toString() == QStringLiteral("202612"))
+            fees->model()->setData(fees->model()->index(0, 3), QStringLiteral("비고%1").arg(i), Qt::EditRole);
         state.ResumeTiming();
         card.btnOkClick();
         ++i;
     }
 }
 BENCHMARK(OkWithOneChangeInEverySet)->Unit(benchmark::kMillisecond);
+// The fee tab on a member with 15 years of payments: its year read again
+// with the "V" summary, and an OK that writes one changed remark with its
+// cash line. December is open (the generated cash book is closed up to
+// November), so the changed payment is a December one.
+void FeeTabYearWithSummary(benchmark::State& state)
+{
+    Clock::setToday(QDate(2026, 12, 12));
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[0]}});
+    card.selectPage(TfPer0020::Fees + 1);
+    auto* years = card.findChild<QComboBox*>(QStringLiteral("cboFeeYear"));
+    int i = 0;
+    for (auto _ : state)
+        years->setCurrentIndex(i++ % 2);
+}
+BENCHMARK(FeeTabYearWithSummary)->Unit(benchmark::kMillisecond);
+
+void FeeOkWithOneChangedRow(benchmark::State& state)
+{
+    Clock::setToday(QDate(2026, 12, 12));
+    const QString number = g_members[1];
+    Session& session = g_main->session();
+    if (!FeePayments::find(session, number, QStringLiteral("202612")))
+        FeePayments::add(session, {number, QStringLiteral("회원"), QStringLiteral("202612"), QDate(2026, 12, 5), 120000, QString()});
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), number}});
+    card.selectPage(TfPer0020::Fees + 1);
+    Kit::TableModel* fees = card.recordPage(TfPer0020::Fees)->model();
+    int i = 0;
+    for (auto _ : state) {
+        card.btnEditClick();
+        fees->setData(fees->index(0, 3), QStringLiteral("비고%1").arg(i++), Qt::EditRole);
+        card.btnOkClick();
+    }
+}
+BENCHMARK(FeeOkWithOneChangedRow)->Unit(benchmark::kMillisecond);
 
 }
 

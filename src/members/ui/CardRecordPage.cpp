@@ -10,6 +10,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// The kit's model with the page's cell rule on top: a cell the rule refuses
+// is shown but cannot be edited.
+class RuledModel : public Kit::TableModel {
+public:
+    RuledModel(CachedTable& rows, const QList<Kit::Column>& columns, const CardRecordPage::CellRule& rule, QObject* parent)
+        : Kit::TableModel(rows, columns, parent), rule_(rule)
+    {
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags result = Kit::TableModel::flags(index);
+        if (index.isValid() && rule_ && !rule_(index.row(), columns()[index.column()].field))
+            result &= ~Qt::ItemIsEditable;
+        return result;
+    }
+
+private:
+    const CardRecordPage::CellRule& rule_;
+};
+}
+
 CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std::unique_ptr<CachedTable> rows, Reader reader,
                                QWidget* parent, bool withButtons)
     : QWidget(parent), rows_(std::move(rows)), reader_(std::move(reader)), caption_(caption)
@@ -64,7 +86,7 @@ void CardRecordPage::setColumns(const QList<Kit::Column>& columns, const QString
 {
     cursorColumn_ = cursorColumn;
     dateColumn_ = dateColumn;
-    model_ = new Kit::TableModel(*rows_, columns, this);
+    model_ = new RuledModel(*rows_, columns, cellRule_, this);
     grid_->setEditable(model_);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(model_, signal, this, &CardRecordPage::changed);
@@ -90,6 +112,11 @@ void CardRecordPage::dropAdd()
     addDropped_ = true;
     buttons_[0]->hide();
     buttons_[0]->setEnabled(false);
+}
+
+void CardRecordPage::setOwnRemove(std::function<bool(int row)> remove)
+{
+    ownRemove_ = std::move(remove);
 }
 
 void CardRecordPage::read(const QString& memberNumber)
@@ -133,8 +160,16 @@ void CardRecordPage::add()
 void CardRecordPage::remove()
 {
     const int row = grid_->currentIndex().row();
-    if (row >= 0 && row < model_->rowCount())
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    if (!ownRemove_) {
         guardedAction(this, [&] { model_->removeRow(row); });
+        return;
+    }
+    if (ownRemove_(row)) {
+        model_->reload();
+        emit changed();
+    }
 }
 
 void CardRecordPage::cancel()

@@ -48,6 +48,12 @@ public:
     // Asked before "추가" adds a row: a refusal ("" when the row may come) is
     // shown and nothing is added.
     void setAddCheck(std::function<QString()> check) { addCheck_ = std::move(check); }
+    // A tab whose "삭제" writes at once gives it here (returns whether the
+    // rows changed); the row is the grid's current one.
+    void setOwnRemove(std::function<bool(int row)> remove);
+    // Which cells of a row may be typed into during the edit (all when unset).
+    using CellRule = std::function<bool(int row, const QString& field)>;
+    void setCellRule(CellRule rule) { cellRule_ = std::move(rule); }
     void read(const QString& memberNumber);   // the member's rows anew, pending changes dropped
     void setEditing(bool editing);
 
@@ -73,6 +79,8 @@ private:
     std::function<bool()> ownCancel_;
     std::function<QString()> addCheck_;
     bool addDropped_ = false;
+    std::function<bool(int row)> ownRemove_;
+    CellRule cellRule_;
     class QVBoxLayout* layout_ = nullptr;
     class QVBoxLayout* gridColumn_ = nullptr;
 };

@@ -94,7 +94,7 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
                                   QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
             break;
         case Fees:
-            page = buildFeeHead();
+            page = buildFeePage();
             break;
         default:
             page = new QWidget(this);
@@ -229,8 +229,13 @@ void TfPer0020::loadMember(const QString& number)
         year->setCurrentIndex(year->count() - 1);
         month->setCurrentIndex(Clock::today().month() - 1);
     }
+    {
+        const QSignalBlocker quiet(cboFeeYear_);
+        cboFeeYear_->setCurrentIndex(cboFeeYear_->count() - 1);
+    }
     showPointSummary();
     showAbsenceSummary();
+    showFeeSummary();
     showTab(pageControl_->currentIndex());
     if (member_)
         imgPhoto_->showStored(shown_);
@@ -324,7 +329,7 @@ void TfPer0020::setEditing(bool editing)
         buttons_[QString::fromLatin1(name)]->setEnabled(!editing);
     cboMembers_->setEnabled(!editing);
     // The period lists choose what a tab reads: fixed while an edit holds its rows.
-    for (QComboBox* period : {cboPointYear_, cboPointMonth_, cboAbsenceYear_, cboAbsenceMonth_})
+    for (QComboBox* period : {cboPointYear_, cboPointMonth_, cboAbsenceYear_, cboAbsenceMonth_, cboFeeYear_})
         period->setEnabled(!editing);
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->setEditing(editing);
@@ -379,17 +384,22 @@ void TfPer0020::btnOkClick()
         columns_.key(refusal.column)->setFocus();
         return;
     }
-    if (refuseUndatedRows() || refuseDoubledAbsence() || refuseDoubledPromotion())
+    if (refuseUndatedRows() || refuseDoubledAbsence() || refuseDoubledPromotion() || refuseFeeRows())
         return;
+    const bool feesWritten = sets_.isFlagged(CardSets::Fees);
     if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
                        [&] { MemberCard::save(mainWindow_.session(), shown_, typed, sets_); }))
         return;
     familyModel_->reload();
     for (CardRecordPage* page : std::as_const(recordPages_))
         page->model()->reload();
+    // Saved payments take their place by fee month, with the numbers the payment rules gave them.
+    if (feesWritten)
+        recordPages_.value(Fees)->read(shown_);
     showPointSummary();
     showAbsenceSummary();
     showFitnessLines();
+    showFeeSummary();
     imgPhoto_->saveChosen(shown_);
     guardedAction(this, [this] {
         member_ = MemberCard::load(mainWindow_.session(), shown_);

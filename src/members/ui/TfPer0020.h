@@ -73,7 +73,12 @@ private:
     QWidget* buildDetailsPage();
     void buildFields(QGridLayout* grid, QWidget* page);
     QWidget* buildNameCell(QWidget* page);
-    QWidget* buildFeeHead();
+    CardRecordPage* buildFeePage();
+    QWidget* buildFeeHead(QWidget* page);
+    int feeYear() const;
+    void showFeeSummary();
+    bool refuseFeeRows();
+    bool removeFee(int row);
     void buildFamily();
     QLayout* familyButtons(QWidget* page);
     CardRecordPage* buildNotesPage(Tab tab, CardRecords::Notes kind, const char* name, const QString& caption,
@@ -143,6 +148,8 @@ private:
     QComboBox* cboAbsenceYear_ = nullptr;
     QComboBox* cboAbsenceMonth_ = nullptr;
     QList<QLabel*> absenceCells_;
+    QComboBox* cboFeeYear_ = nullptr;
+    QList<QLabel*> feeCells_;          // the year heading and twelve months
     QLabel* lblBadgeDate_ = nullptr;   // two lines of a heading and twelve counts
     QLabel* lblExamEvaluation_ = nullptr;
     class QStandardItemModel* fitnessLines_ = nullptr;   // the earliest test, then the three comparison lines

@@ -197,26 +197,24 @@ QWidget* TfPer0020::buildDetailsPage()
 
 // The fee tab's head: the member's due day, monthly fee and bank, saved
 // with the member row.
-QWidget* TfPer0020::buildFeeHead()
+QWidget* TfPer0020::buildFeeHead(QWidget* page)
 {
-    auto* page = new QWidget(this);
-    auto* row = new QHBoxLayout;
-    auto* payDay = bind(new Kit::NumberField(QStringLiteral("edtPayDay"), page, FieldText::WholeRange{1, 31}, QStringLiteral("0")),
+    auto* head = new QWidget(page);
+    auto* row = new QHBoxLayout(head);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* payDay = bind(new Kit::NumberField(QStringLiteral("edtPayDay"), head, FieldText::WholeRange{1, 31}, QStringLiteral("0")),
                         QStringLiteral("납부일자"));
-    auto* fee = bind(new Kit::NumberField(QStringLiteral("edtFee"), page), QStringLiteral("수련비"));
+    auto* fee = bind(new Kit::NumberField(QStringLiteral("edtFee"), head), QStringLiteral("수련비"));
     fee->setDigitsShown(8);
-    auto* bank = bind(new Kit::TextField(QStringLiteral("edtBank"), page, 10), QStringLiteral("납부은행"));
+    auto* bank = bind(new Kit::TextField(QStringLiteral("edtBank"), head, 10), QStringLiteral("납부은행"));
     for (const auto& [label, field] : {std::pair<QString, QWidget*>{QStringLiteral("납 부 일 자"), payDay},
                                        std::pair<QString, QWidget*>{QStringLiteral("수   련   비"), fee},
                                        std::pair<QString, QWidget*>{QStringLiteral("납부은행"), bank}}) {
-        row->addWidget(ScreenKit::label(label, field, page));
+        row->addWidget(ScreenKit::label(label, field, head));
         row->addWidget(field);
     }
     row->addStretch();
-    auto* column = new QVBoxLayout(page);
-    column->addLayout(row);
-    column->addStretch();
-    return page;
+    return head;
 }
 
 void TfPer0020::buildFamily()
