@@ -93,6 +93,24 @@ TEST_F(KukkiwonExamsTest, ConfirmingInsertsThenUpdatesAndWritesHistoryOnlyWithAC
     EXPECT_EQ(joined(history()), joined({QStringLiteral("200903001|2009-03-12|국기원|0799999|합격|57")}));
 }
 
+TEST_F(KukkiwonExamsTest, AnUntickedRowOfTheListWritesNothingWhateverWasTypedInIt)
+{
+    record(data.session(), {entry(QStringLiteral("200903001"), QStringLiteral("2009-03-05"), QString()),
+                            entry(QStringLiteral("200903002"), QStringLiteral("2009-03-05"), QString())});
+    CachedTable table(data.session(), {});
+    loadStored(table, data.session(), {});
+    ASSERT_EQ(table.rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        table.setValue(row, QStringLiteral("단증번호"), QStringLiteral("070000%1").arg(row));
+        table.setValue(row, QStringLiteral("심사일자"), QStringLiteral("2009-03-12"));
+    }
+    table.setValue(1, QStringLiteral("선택"), QStringLiteral("0"));
+    record(data.session(), tickedEntries(table));
+    EXPECT_EQ(joined(gradeRows()), joined({QStringLiteral("200903001|15|57|2009-03-12|A-12|0700000"),
+                                           QStringLiteral("200903002|15|57|2009-03-05|A-12|")}));
+    EXPECT_EQ(joined(history()), joined({QStringLiteral("200903001|2009-03-12|국기원|0700000|합격|57")}));
+}
+
 TEST_F(KukkiwonExamsTest, ADojangExamOfTheSameDayIsKeptAndAFailureWritesNothing)
 {
     data.exec(QStringLiteral("INSERT INTO T_심사 (회원번호, 승급일자, 심사명, 심사구분, 평가) VALUES ('200903001', '2009-03-05', 12, '체육관', 'A')"));

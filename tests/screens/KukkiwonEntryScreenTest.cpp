@@ -1,6 +1,7 @@
 #include "exams/ui/TfrmDanNoInput.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
+#include "shell/ui/KitPanelGrid.h"
 #include "shell/ui/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
@@ -40,6 +41,7 @@ TEST_F(KukkiwonEntryScreenTest, EnteringAnExamWritesOnlyTheTickedRows)
 {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->state(), State::Idle);
+    EXPECT_EQ(screen->findChild<Kit::PanelGrid*>(QStringLiteral("grdList"))->visibleRows(), 10);
     click("btnNew");
     EXPECT_EQ(texts().last(), QStringLiteral("심사명을 입력하세요."));
     screen->findChild<Kit::TextField*>(QStringLiteral("edtExam"))->setValue(QStringLiteral("57"));
@@ -53,7 +55,8 @@ TEST_F(KukkiwonEntryScreenTest, EnteringAnExamWritesOnlyTheTickedRows)
     ASSERT_EQ(grid()->rowCount(), 2);
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblFound"))->text(), QStringLiteral("검색인원 : 2"));
     setCell(1, 8, QStringLiteral("0712345"));   // 단증번호 of 김철수, the second row
-    setCell(1, 9, QStringLiteral("1"));         // ticked
+    ASSERT_EQ(grid()->index(1, 9).data(Qt::CheckStateRole), Qt::Unchecked);
+    grid()->setData(grid()->index(1, 9), Qt::Checked, Qt::CheckStateRole);   // ticked as a click would
     click("btnOk");
     EXPECT_EQ(screen->state(), State::Idle);
     EXPECT_EQ(gradeRows(), QStringList{QStringLiteral("200903002|15|57|0712345")});

@@ -8,7 +8,7 @@
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
-#include "shell/ui/KitGrid.h"
+#include "shell/ui/KitPanelGrid.h"
 #include "shell/ui/KitTableModel.h"
 #include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +23,8 @@
 using Button = Kit::ModeToolbar::Button;
 
 namespace {
+constexpr int kVisibleRows = 10;
+
 QList<Kit::Column> gridColumns()
 {
     auto shown = [](const QString& field, const QString& caption, int width) {
@@ -31,15 +32,13 @@ QList<Kit::Column> gridColumns()
         column.readOnly = true;
         return column;
     };
-    Kit::Column tick = Kit::Column::text(QStringLiteral("선택"), QStringLiteral("선  택"), 60);
-    tick.kind = Kit::Column::Kind::List;
-    tick.list = {{QStringLiteral("1"), QStringLiteral("선택")}, {QStringLiteral("0"), QString()}};
     return {shown(QStringLiteral("회원번호"), QStringLiteral("회 원 번 호"), 80), shown(QStringLiteral("회원명"), QStringLiteral("이 름"), 70),
-            shown(QStringLiteral("부명"), QStringLiteral("부"), 90), shown(QStringLiteral("급품명"), QStringLiteral("급"), 50),
+            shown(QStringLiteral("부명"), QStringLiteral("부"), 110), shown(QStringLiteral("급품명"), QStringLiteral("급"), 50),
             Kit::Column::number(QStringLiteral("심사명"), QStringLiteral("심 사 명"), 60, FieldText::WholeRange{0, 9999}),
             shown(QStringLiteral("생년월일"), QStringLiteral("생 년 월 일"), 85), Kit::Column::date(QStringLiteral("심사일자"), QStringLiteral("심 사 일 자"), 90),
             Kit::Column::text(QStringLiteral("응심번호"), QStringLiteral("응 심 번 호"), 80, 20),
-            Kit::Column::text(QStringLiteral("단증번호"), QStringLiteral("단 증 번 호"), 80, 20), tick};
+            Kit::Column::text(QStringLiteral("단증번호"), QStringLiteral("단 증 번 호"), 80, 20),
+            Kit::Column::tick(QStringLiteral("선택"), QStringLiteral("선  택"), 40)};
 }
 }
 
@@ -97,11 +96,11 @@ void TfrmDanNoInput::build()
     layout->addLayout(filters);
 
     model_ = new Kit::TableModel(*table_, gridColumns(), this);
-    grdList_ = new Kit::Grid(QStringLiteral("grdList"), QStringLiteral("단증번호 명단"), this);
+    grdList_ = new Kit::PanelGrid(QStringLiteral("grdList"), QStringLiteral("단증번호 명단"), kVisibleRows, this);
     grdList_->setEditable(model_);
     grdList_->setAppendAllowed(false);
-    grdList_->verticalHeader()->hide();
-    layout->addWidget(grdList_, 1);
+    layout->addWidget(grdList_);
+    layout->addStretch(1);
 
     toolbar_ = new Kit::ModeToolbar(this);
     auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
@@ -129,6 +128,7 @@ void TfrmDanNoInput::setState(State state)
     toolbar_->button(Button::Cancel)->setEnabled(writing);
     toolbar_->button(Button::Close)->setEnabled(true);
     model_->setReadOnly(idle);
+    grdList_->viewport()->update();   // the panels' boxes show whether the rows are open
 }
 
 void TfrmDanNoInput::showFound()
@@ -216,4 +216,5 @@ void TfrmDanNoInput::btnDeleteClick()
         return;
     lblFound_->setText(QStringLiteral("검색인원 : %1").arg(model_->rowCount()));
     model_->setReadOnly(true);
+    grdList_->viewport()->update();
 }

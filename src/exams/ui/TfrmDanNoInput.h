@@ -14,7 +14,7 @@ namespace Kit {
 class CodeCombo;
 class DateField;
 class DivisionCombo;
-class Grid;
+class PanelGrid;
 class TableModel;
 class TextField;
 }
@@ -57,5 +57,5 @@ private:
     Kit::TextField* edtExam_ = nullptr;
     QCheckBox* chkExamDate_ = nullptr;
     Kit::DateField* edtExamDate_ = nullptr;
-    Kit::Grid* grdList_ = nullptr;
+    Kit::PanelGrid* grdList_ = nullptr;
 };

@@ -61,6 +61,13 @@ Column Column::phrases(const QString& field, const QString& caption, int width, 
     return column;
 }
 
+Column Column::tick(const QString& field, const QString& caption, int width)
+{
+    Column column = text(field, caption, width);
+    column.kind = Kind::Tick;
+    return column;
+}
+
 TableModel::TableModel(CachedTable& table, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), table_(table), columns_(std::move(columns))
 {
@@ -100,6 +107,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return {};
     const Column& column = columns_[index.column()];
     const QVariant value = table_.value(index.row(), column.field);
+    if (column.kind == Column::Kind::Tick)
+        return tickData(value, role);
     switch (role) {
     case Qt::DisplayRole:
         return shown(column, value);
@@ -114,6 +123,20 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return column.kind == Column::Kind::Number || column.kind == Column::Kind::Decimal ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                                                           : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TableModel::tickData(const QVariant& value, int role) const
+{
+    const bool ticked = value.toString() == QLatin1String(kTicked);
+    switch (role) {
+    case Qt::CheckStateRole:
+        return ticked ? Qt::Checked : Qt::Unchecked;
+    case Qt::EditRole:
+    case kExportRole:
+        return QString::fromLatin1(ticked ? kTicked : kUnticked);
     default:
         return {};
     }
@@ -155,6 +178,8 @@ QVariant TableModel::stored(const Column& column, const QVariant& typed) const
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (index.isValid() && columns_[index.column()].kind == Column::Kind::Tick)
+        return setTick(index, value, role);
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const Column& column = columns_[index.column()];
@@ -170,12 +195,29 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     return true;
 }
 
+// A check state from a click, Space or a screen reader, or "1"/"0" typed or pasted.
+bool TableModel::setTick(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    bool ticked = false;
+    if (role == Qt::CheckStateRole)
+        ticked = value.toInt() == Qt::Checked;
+    else if (role == Qt::EditRole && (value.toString() == QLatin1String(kTicked) || value.toString() == QLatin1String(kUnticked)))
+        ticked = value.toString() == QLatin1String(kTicked);
+    else
+        return false;
+    table_.setValue(index.row(), columns_[index.column()].field, QString::fromLatin1(ticked ? kTicked : kUnticked));
+    emit dataChanged(index, index);
+    return true;
+}
+
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    if (index.isValid() && !readOnly_ && !columns_[index.column()].readOnly)
-        result |= Qt::ItemIsEditable;
-    return result;
+    if (!index.isValid() || readOnly_ || columns_[index.column()].readOnly)
+        return result;
+    return result | (columns_[index.column()].kind == Column::Kind::Tick ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -12,7 +12,7 @@ namespace Kit {
 
 // One column of a grid: the CachedTable column it shows and how.
 struct Column {
-    enum class Kind { Text, Date, Month, Number, List, Decimal, Phrase };
+    enum class Kind { Text, Date, Month, Number, List, Decimal, Phrase, Tick };
     QString field;
     QString caption;
     int width = 80;
@@ -32,6 +32,9 @@ struct Column {
     static Column choice(const QString& field, const QString& caption, int width, const QStringList& texts);
     // Free text, with ready-made phrases offered in a drop-down.
     static Column phrases(const QString& field, const QString& caption, int width, int maxCharacters, const QStringList& texts);
+    // A check box stored as "1" (ticked) or "0"; ticked by click, Space or a
+    // screen reader's toggle, never through an editor.
+    static Column tick(const QString& field, const QString& caption, int width);
 };
 
 // The rows of a CachedTable as the grid edits them. A new row gets its
@@ -71,8 +74,13 @@ public:
     // running number of a new row.
     qint64 nextNumber(const QString& field) const;
 
+    static constexpr const char* kTicked = "1";
+    static constexpr const char* kUnticked = "0";
+
 private:
     QVariant shown(const Column& column, const QVariant& value) const;
+    QVariant tickData(const QVariant& value, int role) const;
+    bool setTick(const QModelIndex& index, const QVariant& value, int role);
     QVariant stored(const Column& column, const QVariant& typed) const;
 
     CachedTable& table_;

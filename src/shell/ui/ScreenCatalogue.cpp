@@ -12,6 +12,7 @@
 #include "exams/ui/TfPri0070.h"
 #include "exams/ui/TfPri0090.h"
 #include "exams/ui/TfPri4040.h"
+#include "exams/ui/TfPriSinchung.h"
 #include "exams/ui/TfrmDanNoInput.h"
 #include "exchange/ui/DataActions.h"
 #include "exchange/ui/TfAssSend.h"
@@ -137,6 +138,8 @@ void registerExams(ScreenOpener& opener, TfMain& mainWindow)
                           [&mainWindow] { return new TfPri4040(mainWindow); });
     opener.registerScreen(QStringLiteral("TfPri0050"), ScreenOpener::Style::Work,
                           [&mainWindow] { return new TfPri0050(mainWindow); });
+    opener.registerScreen(QStringLiteral("TfPriSinchung"), ScreenOpener::Style::Work,
+                          [&mainWindow] { return new TfPriSinchung(mainWindow); });
     opener.registerScreen(QStringLiteral("TfPri0090"), ScreenOpener::Style::Dialog,
                           [&mainWindow] { return new TfPri0090(mainWindow); });
 }
