@@ -113,6 +113,32 @@ void insertExams(Session& session, Dice& dice, const QString& number, const QDat
     }
 }
 
+const char* const kExamEvaluations[] = {"발차기가 힘차고 정확함", "품새 동작이 바르고 절도 있음", "기합이 우렁참, 자세 교정 필요",
+                                         "겨루기에서 적극적임", "예절 바르고 집중력이 좋음"};
+const char* const kExamMarks[] = {"우수", "양호", "보통"};
+
+// What the master writes after each exam: an evaluation on the exam row and
+// a notice to the parents, drawn from their own dice.
+void insertExamEvaluations(Session& session, Dice& dice, const QString& number)
+{
+    Query exams(session, QStringLiteral("SELECT 승급일자 FROM T_심사 WHERE 회원번호 = :n ORDER BY 승급일자"));
+    exams.setText(QStringLiteral("n"), number);
+    QStringList dates;
+    exams.open();
+    for (bool more = exams.first(); more; more = exams.next())
+        dates << exams.text(QStringLiteral("승급일자"));
+    Query evaluate(session, QStringLiteral("UPDATE T_심사 SET 심사결과평가내용 = :t, 평가 = :g WHERE 회원번호 = :n AND 승급일자 = :d"));
+    Query notice(session, QStringLiteral("INSERT INTO T_심사평가공지사항 (회원번호, 순번, 공지일자, 공지사항) VALUES (:n, :s, :d, :t)"));
+    int serial = 0;
+    for (const QString& date : std::as_const(dates)) {
+        const QString text = dice.pick(kExamEvaluations);
+        evaluate.setText(QStringLiteral("t"), text).setText(QStringLiteral("g"), dice.pick(kExamMarks))
+            .setText(QStringLiteral("n"), number).setText(QStringLiteral("d"), date).exec();
+        notice.setText(QStringLiteral("n"), number).setInt(QStringLiteral("s"), ++serial).setText(QStringLiteral("d"), date)
+            .setText(QStringLiteral("t"), text + QStringLiteral(". 가정에서도 격려해 주세요.")).exec();
+    }
+}
+
 // The records a trainee gathers besides absences and exams: a request when
 // he joins, a behaviour note every half year, a concentration
 // test, an award and an event every year, and a badge for each of his first
@@ -321,6 +347,7 @@ void LargeDojang::fill(Session& session) const
     Dice measured(seed + 3);
     Dice points(seed + 4);
     Dice unpaid(seed + 5);
+    Dice evaluated(seed + 7);
     Dice kukkiwon(seed + 6);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
@@ -401,6 +428,7 @@ void LargeDojang::fill(Session& session) const
             const QDate end = leftOn.isValid() ? leftOn : QDate(lastYear, 12, 10);
             insertAbsences(session, dice, number, joined, end);
             insertExams(session, dice, number, joined, end, 1);
+            insertExamEvaluations(session, evaluated, number);
             insertOtherRecords(recordStatements, gathered, number, joined, end);
             insertPoints(session, points, number, joined, end);
             insertKukkiwonExams(session, kukkiwon, number, firstDay, end);

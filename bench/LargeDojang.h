@@ -13,7 +13,8 @@ class Session;
 // `lastYear`. With
 // `records`, trainees miss about one training day in twelve while enrolled
 // (15 years give some 220,000 absences, one in five unexcused), sit a promotion
-// exam every four months and get a merit or penalty point about every six
+// exam every four months (each with an evaluation and a notice to the
+// parents) and get a merit or penalty point about every six
 // weeks; they have a request and behaviour notes every half year, a
 // concentration test, an award and an event every year, and badges. With
 // `fitness`, trainees are tested twice a year while enrolled and the norm and

@@ -1,7 +1,9 @@
 // The personal card on a large dojang with 15 years of payments and records:
 // opening it (the list of every member not left), loading a member with his
 // family and photo, a previous/next step, saving a details change with two
-// family rows, and deleting a member with all his records.
+// family rows, and deleting a member with all his records; then the record
+// tabs: a member loaded on a tab, switching tabs, and "확     인" with one
+// change in every set.
 #include "LargeDojang.h"
 
 #include "common/Clock.h"
@@ -21,6 +23,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -106,6 +110,94 @@ void DeleteMemberWithFifteenYears(benchmark::State& state)
 }
 BENCHMARK(DeleteMemberWithFifteenYears)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The record tabs on members with 15 years of records: a member loaded with
+// a tab in front (its rows, the summaries and the fitness lines), a switch
+// from tab to tab, and "확     인" with one change in every set.
+QTabWidget* tabsOf(TfPer0020& card)
+{
+    return card.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+}
+
+void LoadMemberOnTab(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    tabsOf(card)->setCurrentIndex(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state)
+        card.receive({{QStringLiteral("회원번호"), g_members[i++ % 2]}});
+}
+BENCHMARK(LoadMemberOnTab)
+    ->Arg(TfPer0020::Exams)
+    ->Arg(TfPer0020::Fitness)
+    ->Arg(TfPer0020::Attendance)
+    ->Arg(TfPer0020::Points)
+    ->Unit(benchmark::kMillisecond);
+
+void SwitchTab(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[0]}});
+    QTabWidget* tabs = tabsOf(card);
+    int tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % TfPer0020::TabCount;
+        tabs->setCurrentIndex(tab);
+    }
+}
+BENCHMARK(SwitchTab)->Unit(benchmark::kMillisecond);
+
+// The column each tab's change goes to.
+struct SetChange {
+    TfPer0020::Tab tab;
+    int column;
+    bool addsWhenEmpty;
+};
+const SetChange kSetChanges[] = {
+    {TfPer0020::Suggestions, 1, true}, {TfPer0020::LifeRecords, 1, true}, {TfPer0020::Exams, 3, false},
+    {TfPer0020::Awards, 2, true},      {TfPer0020::Fitness, 3, true},     {TfPer0020::Attendance, 2, true},
+    {TfPer0020::Points, 1, true},      {TfPer0020::Notices, 1, true},
+};
+
+QVariant changedValue(CardRecordPage* page, const SetChange& change, int i)
+{
+    const Kit::Column& column = page->model()->columns()[change.column];
+    if (column.kind == Kit::Column::Kind::Decimal)
+        return QStringLiteral("%1.5").arg(10 + i % 50);
+    if (column.kind == Kit::Column::Kind::List && !column.list.isEmpty())
+        return column.list[i % column.list.size()].code;
+    return QStringLiteral("변경 %1").arg(i);
+}
+
+void OkWithOneChangeInEverySet(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[0]}});
+    for (int tab = 0; tab < TfPer0020::TabCount; ++tab)
+        tabsOf(card)->setCurrentIndex(tab);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        card.btnEditClick();
+        QAbstractItemModel* family = card.familyGrid()->model();
+        family->setData(family->index(0, 1), QStringLiteral("가족%1").arg(i));
+        for (const SetChange& change : kSetChanges) {
+            CardRecordPage* page = card.recordPage(change.tab);
+            if (page->model()->rowCount() == 0 && change.addsWhenEmpty)
+                page->grid()->appendRow();
+            if (page->model()->rowCount() > 0)
+                page->model()->setData(page->model()->index(0, change.column), changedValue(page, change, i), Qt::EditRole);
+        }
+        card.recordPage(TfPer0020::Badges)->button(i % 2 ? QStringLiteral("취소") : QStringLiteral("추가"))->click();
+        // The fee set changes only in the open month (the cash book is closed up to November).
+        CardRecordPage* fees = card.recordPage(TfPer0020::Fees);
+        if (fees->model()->rowCount() > 0 && fees->rows().value(0, QStringLiteral("년월분")).toString() == QStringLiteral("202612"))
+            fees->model()->setData(fees->model()->index(0, 3), QStringLiteral("비고%1").arg(i), Qt::EditRole);
+        state.ResumeTiming();
+        card.btnOkClick();
+        ++i;
+    }
+}
+BENCHMARK(OkWithOneChangeInEverySet)->Unit(benchmark::kMillisecond);
 // The fee tab on a member with 15 years of payments: its year read again
 // with the "V" summary, and an OK that writes one changed remark with its
 // cash line. December is open (the generated cash book is closed up to

@@ -3,6 +3,7 @@
 #include "datastore/CachedTable.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitGrid.h"
+#include "shell/ui/Messages.h"
 #include "shell/ui/ScreenKit.h"
 
 #include <QHBoxLayout>
@@ -51,7 +52,10 @@ CardRecordPage::CardRecordPage(const QString& name, const QString& caption, std:
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(4, 4, 4, 4);
     auto* row = new QHBoxLayout;
-    row->addWidget(grid_, 1);
+    gridColumn_ = new QVBoxLayout;
+    gridColumn_->setSpacing(2);
+    gridColumn_->addWidget(grid_, 1);
+    row->addLayout(gridColumn_, 1);
     row->addLayout(column);
     layout_->addLayout(row, 1);
     if (!withButtons)
@@ -66,6 +70,16 @@ CardRecordPage::~CardRecordPage() = default;
 void CardRecordPage::addHead(QWidget* head)
 {
     layout_->insertWidget(0, head);
+}
+
+void CardRecordPage::addAboveGrid(QWidget* line)
+{
+    gridColumn_->insertWidget(gridColumn_->indexOf(grid_), line);
+}
+
+void CardRecordPage::addBelowGrid(QWidget* line)
+{
+    gridColumn_->addWidget(line);
 }
 
 void CardRecordPage::setColumns(const QList<Kit::Column>& columns, const QString& cursorColumn, const QString& dateColumn)
@@ -93,6 +107,13 @@ void CardRecordPage::setOwnActions(std::function<bool()> add, std::function<bool
     ownCancel_ = std::move(cancel);
 }
 
+void CardRecordPage::dropAdd()
+{
+    addDropped_ = true;
+    buttons_[0]->hide();
+    buttons_[0]->setEnabled(false);
+}
+
 void CardRecordPage::setOwnRemove(std::function<bool(int row)> remove)
 {
     ownRemove_ = std::move(remove);
@@ -109,7 +130,7 @@ void CardRecordPage::setEditing(bool editing)
 {
     model_->setReadOnly(!editing || buttons_.isEmpty());
     for (QPushButton* b : buttons_)
-        b->setEnabled(editing && !(ownAdd_ && b == buttons_[1]));
+        b->setEnabled(editing && !(ownAdd_ && b == buttons_[1]) && !(addDropped_ && b == buttons_[0]));
 }
 
 // The cursor goes to the row's text, the date being today's already.
@@ -121,6 +142,12 @@ void CardRecordPage::add()
             emit changed();
         }
         return;
+    }
+    if (addCheck_) {
+        if (const QString refusal = addCheck_(); !refusal.isEmpty()) {
+            Messages::error(this, refusal, QStringLiteral("확인"));
+            return;
+        }
     }
     const int row = grid_->appendRow();
     for (int column = 0; column < model_->columns().size(); ++column)

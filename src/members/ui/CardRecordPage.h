@@ -31,6 +31,9 @@ public:
     const QString& dateColumn() const { return dateColumn_; }
 
     void addHead(QWidget* head);               // above the grid: period lists, summaries
+    // Fixed lines in the grid's own width, above and below its rows.
+    void addAboveGrid(QWidget* line);
+    void addBelowGrid(QWidget* line);
     CachedTable& rows() { return *rows_; }
     Kit::TableModel* model() const { return model_; }
     Kit::Grid* grid() const { return grid_; }
@@ -40,6 +43,11 @@ public:
     // A tab whose rows are not added and removed one by one gives its own
     // "추가" and "취소" (each returns whether it changed a row); "삭제" stays off.
     void setOwnActions(std::function<bool()> add, std::function<bool()> cancel);
+    // A tab whose rows come from elsewhere: "삭제" and "취소" only.
+    void dropAdd();
+    // Asked before "추가" adds a row: a refusal ("" when the row may come) is
+    // shown and nothing is added.
+    void setAddCheck(std::function<QString()> check) { addCheck_ = std::move(check); }
     // A tab whose "삭제" writes at once gives it here (returns whether the
     // rows changed); the row is the grid's current one.
     void setOwnRemove(std::function<bool(int row)> remove);
@@ -69,7 +77,10 @@ private:
     QList<QPushButton*> buttons_;
     std::function<bool()> ownAdd_;
     std::function<bool()> ownCancel_;
+    std::function<QString()> addCheck_;
+    bool addDropped_ = false;
     std::function<bool(int row)> ownRemove_;
     CellRule cellRule_;
     class QVBoxLayout* layout_ = nullptr;
+    class QVBoxLayout* gridColumn_ = nullptr;
 };

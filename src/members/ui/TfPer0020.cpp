@@ -83,6 +83,12 @@ TfPer0020::TfPer0020(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
         case Badges:
             page = buildBadgesPage();
             break;
+        case Exams:
+            page = buildExamsPage();
+            break;
+        case Fitness:
+            page = buildFitnessPage();
+            break;
         case Notices:
             page = buildNotesPage(Notices, CardRecords::Notes::Notices, "Notice", QStringLiteral("공지사항"),
                                   QStringLiteral("공 지 일 자"), QStringLiteral("개 인 심 사 평 가 공 지 사 항"));
@@ -378,7 +384,7 @@ void TfPer0020::btnOkClick()
         columns_.key(refusal.column)->setFocus();
         return;
     }
-    if (refuseUndatedRows() || refuseDoubledAbsence() || refuseFeeRows())
+    if (refuseUndatedRows() || refuseDoubledAbsence() || refuseDoubledPromotion() || refuseFeeRows())
         return;
     const bool feesWritten = sets_.isFlagged(CardSets::Fees);
     if (!guardedAction(this, QStringLiteral("저장 에러 입니다."),
@@ -392,6 +398,7 @@ void TfPer0020::btnOkClick()
         recordPages_.value(Fees)->read(shown_);
     showPointSummary();
     showAbsenceSummary();
+    showFitnessLines();
     showFeeSummary();
     imgPhoto_->saveChosen(shown_);
     guardedAction(this, [this] {

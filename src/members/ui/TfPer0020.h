@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class TfMain;
@@ -87,6 +88,13 @@ private:
     CardRecordPage* buildPointsPage();
     CardRecordPage* buildAbsencesPage();
     CardRecordPage* buildBadgesPage();
+    CardRecordPage* buildExamsPage();
+    void showExamEvaluation();
+    bool refuseDoubledPromotion();
+    CardRecordPage* buildFitnessPage();
+    Kit::Grid* fitnessLineGrid(const char* name, const QString& caption, int lines, QWidget* parent);
+    void obesityFollows(CardRecordPage* page, const QModelIndex& changed);
+    void showFitnessLines();
     QHBoxLayout* periodLists(QWidget* head, const QString& name, QComboBox*& year, QComboBox*& month);
     void showAbsenceSummary();
     bool refuseDoubledAbsence();
@@ -143,6 +151,8 @@ private:
     QComboBox* cboFeeYear_ = nullptr;
     QList<QLabel*> feeCells_;          // the year heading and twelve months
     QLabel* lblBadgeDate_ = nullptr;   // two lines of a heading and twelve counts
+    QLabel* lblExamEvaluation_ = nullptr;
+    class QStandardItemModel* fitnessLines_ = nullptr;   // the earliest test, then the three comparison lines
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool postalLoaded_ = false;

@@ -183,6 +183,10 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const Column& column = columns_[index.column()];
+    // A measured value shown to fewer decimals than stored: leaving its cell
+    // as shown keeps the stored value whole.
+    if (column.kind == Column::Kind::Decimal && value.toString().trimmed() == shown(column, table_.value(index.row(), column.field)).toString())
+        return true;
     const QVariant toStore = stored(column, value);
     if (!toStore.isValid())
         return false;   // refused: out of range or too long
