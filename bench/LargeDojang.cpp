@@ -347,8 +347,8 @@ void LargeDojang::fill(Session& session) const
     Dice measured(seed + 3);
     Dice points(seed + 4);
     Dice unpaid(seed + 5);
-    Dice evaluated(seed + 7);
     Dice kukkiwon(seed + 6);
+    Dice evaluated(seed + 7);
     Transaction transaction(session);
     Query member(session, QStringLiteral(
         "INSERT INTO T_회원 (회원번호, 회원명, 성별, 부별코드, 급품코드, 주민등록번호, 양력음력, 생년월일, 지역코드, "
