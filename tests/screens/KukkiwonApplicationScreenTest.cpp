@@ -97,6 +97,7 @@ TEST_F(KukkiwonApplicationScreenTest, PrintingChecksThenHandsTheRowsToTheForm)
     setExam(QStringLiteral("12"));
     click(inquiry(), "btnQuery");
     ASSERT_EQ(listed(), 1);
+    setExam(QStringLiteral("012"));   // retyped after the look-up: the rows' round still counts
     click(inquiry(), "btnPrint");
     ASSERT_NE(form(), nullptr);
     EXPECT_EQ(form()->applicants().size(), 1);

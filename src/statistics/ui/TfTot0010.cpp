@@ -204,8 +204,10 @@ void TfTot0010::btnQueryClick()
         Messages::show(this, QMessageBox::Critical, QStringLiteral("종합관리"), QStringLiteral("조건에 맞는 자료가 없습니다."));
 }
 
-// The form gets the listed rows and the round as they are now: closing this
-// screen or listing again later changes nothing on the form.
+// The form gets the listed rows and their round as they are now: closing this
+// screen or listing again later changes nothing on the form. The round is the
+// rows' own exam number, so a number typed after the look-up cannot put a
+// round on the form that none of its rows sat.
 void TfTot0010::btnPrintClick()
 {
     const QList<KukkiwonApplicants::Applicant> rows = KukkiwonApplicants::listed(*table_);
@@ -219,5 +221,5 @@ void TfTot0010::btnPrintClick()
         return;
     mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPri4030")),
                               {{QStringLiteral("applicants"), QVariant::fromValue(rows)},
-                               {QStringLiteral("round"), edtExam_->text().trimmed()}});
+                               {QStringLiteral("round"), QString::number(rows.first().examNumber)}});
 }
