@@ -227,16 +227,10 @@ void TfAtt0010::buildToolbar(QVBoxLayout* layout)
 {
     toolbar_ = new Kit::ModeToolbar(this);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfAtt0010::toolbarClicked);
-    // "발     부" stands before "종     료"; "E-mail통보" belongs to page 2.
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    const int closeAt = row->indexOf(toolbar_->button(Kit::ModeToolbar::Close));
-    btnIssue_ = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
-    btnIssue_->setAccessibleName(QStringLiteral("발부"));
-    row->insertWidget(closeAt, btnIssue_);
+    btnIssue_ = toolbar_->addBeforeClose(QStringLiteral("발     부"), QStringLiteral("btnIssue"));
     connect(btnIssue_, &QPushButton::clicked, this, [this] { issue(); });
-    btnEmail_ = ScreenKit::button(QStringLiteral("E-mail통보"), QStringLiteral("btnEmail"), toolbar_);
-    btnEmail_->setAccessibleName(QStringLiteral("E-mail통보"));
-    row->insertWidget(closeAt + 1, btnEmail_);
+    // "E-mail통보" belongs to page 2.
+    btnEmail_ = toolbar_->addBeforeClose(QStringLiteral("E-mail통보"), QStringLiteral("btnEmail"));
     connect(btnEmail_, &QPushButton::clicked, this, [this] { writeNotice(); });
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
         button->setMinimumWidth(78);

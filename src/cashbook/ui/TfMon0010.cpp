@@ -74,10 +74,7 @@ void TfMon0010::buildToolbar(QVBoxLayout* layout)
 {
     toolbar_ = new Kit::ModeToolbar(this);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfMon0010::toolbarClicked);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    btnPrint_ = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
-    btnPrint_->setAccessibleName(QStringLiteral("인쇄"));
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), btnPrint_);
+    btnPrint_ = toolbar_->addBeforeClose(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"));
     connect(btnPrint_, &QPushButton::clicked, this, &TfMon0010::print);
     // Eight buttons share the 788-wide screen.
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())

@@ -87,10 +87,7 @@ void TfPri8010::build()
     toolbar_ = new Kit::ModeToolbar(this);
     for (Button unused : {Button::New, Button::Edit, Button::Delete})
         toolbar_->setUnused(unused);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    QPushButton* issue = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
-    issue->setAccessibleName(QStringLiteral("발부"));
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), issue);
+    QPushButton* issue = toolbar_->addBeforeClose(QStringLiteral("발     부"), QStringLiteral("btnIssue"));
     layout->addWidget(toolbar_);
 
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri8010::toolbarClicked);

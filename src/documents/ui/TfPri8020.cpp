@@ -74,11 +74,8 @@ void TfPri8020::build()
     toolbar_ = new Kit::ModeToolbar(this);
     for (Button unused : {Button::New, Button::Edit})
         toolbar_->setUnused(unused);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    QPushButton* print = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
-    print->setAccessibleName(QStringLiteral("인쇄"));
+    QPushButton* print = toolbar_->addBeforeClose(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"));
     print->setEnabled(false);
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), print);
     layout->addWidget(toolbar_);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri8020::toolbarClicked);
 }

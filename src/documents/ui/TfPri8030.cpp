@@ -92,10 +92,7 @@ void TfPri8030::build(const QStringList& gradeItems)
     toolbar_ = new Kit::ModeToolbar(this);
     for (Button unused : {Button::New, Button::Edit, Button::Delete})
         toolbar_->setUnused(unused);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    QPushButton* print = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
-    print->setAccessibleName(QStringLiteral("인쇄"));
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), print);
+    QPushButton* print = toolbar_->addBeforeClose(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"));
     layout->addWidget(toolbar_);
 
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri8030::toolbarClicked);

@@ -117,14 +117,8 @@ void TfPri0050::buildToolbar(QVBoxLayout* layout)
     for (Button unused : {Button::New, Button::Edit, Button::Delete, Button::Ok, Button::Cancel})
         toolbar_->setUnused(unused);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPri0050::toolbarClicked);
-    // "발     부" and "자료생성" stand before "종     료".
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    const int closeAt = row->indexOf(toolbar_->button(Button::Close));
-    QPushButton* issueButton = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
-    issueButton->setAccessibleName(QStringLiteral("발부"));
-    QPushButton* makeDataButton = ScreenKit::button(QStringLiteral("자료생성"), QStringLiteral("btnMakeData"), toolbar_);
-    row->insertWidget(closeAt, makeDataButton);
-    row->insertWidget(closeAt, issueButton);
+    QPushButton* issueButton = toolbar_->addBeforeClose(QStringLiteral("발     부"), QStringLiteral("btnIssue"));
+    QPushButton* makeDataButton = toolbar_->addBeforeClose(QStringLiteral("자료생성"), QStringLiteral("btnMakeData"));
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
         button->setMinimumWidth(78);
     connect(issueButton, &QPushButton::clicked, this, [this] { issue(); });

@@ -91,10 +91,7 @@ void TfPri0070::build()
     auto* toolbar = new Kit::ModeToolbar(this);
     for (Button unused : {Button::New, Button::Edit, Button::Delete})
         toolbar->setUnused(unused);
-    auto* row = static_cast<QHBoxLayout*>(toolbar->layout());
-    QPushButton* issue = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar);
-    issue->setAccessibleName(QStringLiteral("발부"));
-    row->insertWidget(row->indexOf(toolbar->button(Button::Close)), issue);
+    QPushButton* issue = toolbar->addBeforeClose(QStringLiteral("발     부"), QStringLiteral("btnIssue"));
     layout->addWidget(toolbar);
 
     connect(toolbar, &Kit::ModeToolbar::clicked, this, &TfPri0070::toolbarClicked);

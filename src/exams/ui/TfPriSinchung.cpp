@@ -197,11 +197,7 @@ void TfPriSinchung::buildToolbar(QVBoxLayout* layout)
     for (Button unused : {Button::New, Button::Edit, Button::Delete, Button::Ok, Button::Cancel})
         toolbar_->setUnused(unused);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfPriSinchung::toolbarClicked);
-    // "인     쇄" stands before "종     료".
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    QPushButton* printButton = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
-    printButton->setAccessibleName(QStringLiteral("인쇄"));
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), printButton);
+    QPushButton* printButton = toolbar_->addBeforeClose(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"));
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
         button->setMinimumWidth(78);
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });

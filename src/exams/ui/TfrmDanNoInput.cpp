@@ -103,11 +103,8 @@ void TfrmDanNoInput::build()
     layout->addStretch(1);
 
     toolbar_ = new Kit::ModeToolbar(this);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    QPushButton* print = ScreenKit::button(QStringLiteral("인    쇄"), QStringLiteral("btnPrint"), toolbar_);
-    print->setAccessibleName(QStringLiteral("인쇄"));
+    QPushButton* print = toolbar_->addBeforeClose(QStringLiteral("인    쇄"), QStringLiteral("btnPrint"));
     print->setEnabled(false);
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), print);
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
         button->setMinimumWidth(78);
     layout->addWidget(toolbar_);

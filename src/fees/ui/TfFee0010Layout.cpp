@@ -146,14 +146,8 @@ void TfFee0010::buildToolbar(QVBoxLayout* layout)
     toolbar_ = new Kit::ModeToolbar(this);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfFee0010::toolbarClicked);
     // "발     부" and "자료생성" stand before "종     료".
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    const int closeAt = row->indexOf(toolbar_->button(Kit::ModeToolbar::Close));
-    btnIssue_ = ScreenKit::button(QStringLiteral("발     부"), QStringLiteral("btnIssue"), toolbar_);
-    btnIssue_->setAccessibleName(QStringLiteral("발부"));
-    btnMakeData_ = ScreenKit::button(QStringLiteral("자료생성"), QStringLiteral("btnMakeData"), toolbar_);
-    btnMakeData_->setAccessibleName(QStringLiteral("자료생성"));
-    row->insertWidget(closeAt, btnMakeData_);
-    row->insertWidget(closeAt, btnIssue_);
+    btnIssue_ = toolbar_->addBeforeClose(QStringLiteral("발     부"), QStringLiteral("btnIssue"));
+    btnMakeData_ = toolbar_->addBeforeClose(QStringLiteral("자료생성"), QStringLiteral("btnMakeData"));
     connect(btnIssue_, &QPushButton::clicked, this, [this] { runOnPage(int(FeePage::Action::Issue)); });
     connect(btnMakeData_, &QPushButton::clicked, this, [this] { runOnPage(int(FeePage::Action::MakeData)); });
     // Nine buttons share the 788-wide screen: narrower than the kit's usual.

@@ -180,10 +180,7 @@ void TfBod0010::buildToolbar(QVBoxLayout* layout)
     toolbar_ = new Kit::ModeToolbar(this);
     // This screen deletes nothing: its "삭     제" stays off.
     toolbar_->setUnused(Kit::ModeToolbar::Delete);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    btnPrint_ = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btn_Print"), toolbar_);
-    btnPrint_->setAccessibleName(QStringLiteral("인쇄"));
-    row->insertWidget(row->indexOf(toolbar_->button(Kit::ModeToolbar::Close)), btnPrint_);
+    btnPrint_ = toolbar_->addBeforeClose(QStringLiteral("인     쇄"), QStringLiteral("btn_Print"));
     for (QPushButton* button : toolbar_->findChildren<QPushButton*>())
         button->setMinimumWidth(84);
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfBod0010::toolbarClicked);

@@ -37,6 +37,15 @@ ModeToolbar::ModeToolbar(QWidget* parent) : QWidget(parent)
     refresh();
 }
 
+QPushButton* ModeToolbar::addBeforeClose(const QString& caption, const QString& objectName)
+{
+    QPushButton* added = ScreenKit::button(caption, objectName, this);
+    added->setAccessibleName(QString(caption).remove(QLatin1Char(' ')));
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->indexOf(buttons_[Close]), added);
+    return added;
+}
+
 void ModeToolbar::setMode(Mode mode)
 {
     mode_ = mode;

@@ -26,6 +26,9 @@ public:
     Mode mode() const { return mode_; }
     bool isEditing() const { return mode_ != Mode::Browse; }
     void setUnused(Button button, bool unused = true);
+    // A screen's own button (print, issue…) placed before "종     료" and
+    // named for screen readers as the toolbar's own buttons are.
+    QPushButton* addBeforeClose(const QString& caption, const QString& objectName);
 
 signals:
     void clicked(Kit::ModeToolbar::Button button);

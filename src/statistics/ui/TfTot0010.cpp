@@ -65,10 +65,7 @@ TfTot0010::TfTot0010(TfMain& mainWindow, QWidget* parent)
     layout->addWidget(pages_, 1);
 
     toolbar_ = new Kit::ModeToolbar(this);
-    auto* row = static_cast<QHBoxLayout*>(toolbar_->layout());
-    btnPrint_ = ScreenKit::button(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"), toolbar_);
-    btnPrint_->setAccessibleName(QStringLiteral("인쇄"));   // as the toolbar's own buttons
-    row->insertWidget(row->indexOf(toolbar_->button(Button::Close)), btnPrint_);
+    btnPrint_ = toolbar_->addBeforeClose(QStringLiteral("인     쇄"), QStringLiteral("btnPrint"));
     // Entering, changing and deleting applicants come with the page's entry work.
     for (Button unused : {Button::New, Button::Edit, Button::Delete, Button::Ok, Button::Cancel})
         toolbar_->setUnused(unused);
