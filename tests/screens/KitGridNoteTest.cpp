@@ -74,9 +74,14 @@ TEST_F(KitGridNoteTest, EachRowShowsItsNoteOnASecondLineThatAScreenReaderReadsWi
         EXPECT_GE(grid.rowHeight(row), kCellHeight + grid.fontMetrics().height()) << row;
 
     const QImage shown = grid.viewport()->grab().toImage();
-    EXPECT_TRUE(inked(shown, noteLine(0)));
+    // Under the first cell, clear of every grid line, only a note's text inks.
+    const auto underFirstCell = [this](int row) {
+        const QRect line = noteLine(row);
+        return QRect(2, line.top(), grid.columnWidth(0) - 4, line.height());
+    };
+    EXPECT_TRUE(inked(shown, underFirstCell(0)));
     EXPECT_FALSE(inked(shown, noteLine(1))) << "no evaluation, no text, no grid lines through the line";
-    EXPECT_TRUE(inked(shown, noteLine(2)));
+    EXPECT_TRUE(inked(shown, underFirstCell(2)));
     const QRect firstCells = grid.visualRect(model.index(0, 1));
     EXPECT_TRUE(inked(shown, QRect(firstCells.topLeft(), QSize(firstCells.width(), kCellHeight - 1)))) << "the cells stay on the first line";
 
