@@ -2,8 +2,8 @@
 // opening it (the list of every member not left), loading a member with his
 // family and photo, a previous/next step, saving a details change with two
 // family rows, and deleting a member with all his records; then the record
-// tabs: a member loaded on a tab, switching tabs, and "확     인" with one
-// change in every set.
+// tabs: a member loaded on a tab, switching tabs, the exam tab drawn with
+// its evaluation lines, and "확     인" with one change in every set.
 #include "LargeDojang.h"
 
 #include "common/Clock.h"
@@ -145,6 +145,20 @@ void SwitchTab(benchmark::State& state)
     }
 }
 BENCHMARK(SwitchTab)->Unit(benchmark::kMillisecond);
+
+// The exam tab drawn in full, each row with its evaluation line under it.
+void PaintExamTab(benchmark::State& state)
+{
+    TfPer0020 card(*g_main);
+    card.receive({{QStringLiteral("회원번호"), g_members[0]}});
+    tabsOf(card)->setCurrentIndex(TfPer0020::Exams);
+    card.resize(1024, 700);
+    card.show();
+    QWidget* rows = card.recordPage(TfPer0020::Exams)->grid()->viewport();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows->grab());
+}
+BENCHMARK(PaintExamTab)->Unit(benchmark::kMillisecond);
 
 // The column each tab's change goes to.
 struct SetChange {

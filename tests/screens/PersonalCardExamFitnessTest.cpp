@@ -1,11 +1,12 @@
 #include "members/ui/CardRecordPage.h"
 #include "members/ui/TfPer0020.h"
+#include "shell/ui/KitExport.h"
 #include "shell/ui/KitGrid.h"
 #include "shell/ui/KitTableModel.h"
 #include "shell/ui/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
-#include <QLabel>
+#include <QAccessible>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -82,10 +83,17 @@ TEST_F(PersonalCardExamFitnessTest, TheExamTabShowsTheHighestGradeFirstWithTheZe
     EXPECT_EQ(shownColumn(page, 1), QStringList({QStringLiteral("1품"), QStringLiteral("9급")}));
     EXPECT_EQ(shownColumn(page, 5), QStringList({QStringLiteral("2009-02-14"), QString()}));
     EXPECT_EQ(page->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("품새"));
-    auto* evaluation = screen->findChild<QLabel*>(QStringLiteral("lblExamEvaluation"));
-    EXPECT_EQ(evaluation->text(), QStringLiteral("품새가 정확함"));
-    page->grid()->setCurrentIndex(page->model()->index(1, 0));
-    EXPECT_EQ(evaluation->text(), QStringLiteral("발차기가 힘참"));
+    // Each row's evaluation is its own second line: read with any of its
+    // cells by a screen reader, and exported with the rows.
+    Kit::Grid* grid = page->grid();
+    EXPECT_TRUE(grid->isColumnHidden(grid->noteColumn()));
+    for (int row = 0; row < 2; ++row)
+        EXPECT_GE(grid->rowHeight(row), 22 + grid->fontMetrics().height()) << row;
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Description), QStringLiteral("품새가 정확함"));
+    EXPECT_EQ(cells->cellAt(1, 6)->text(QAccessible::Description), QStringLiteral("발차기가 힘참"));
+    EXPECT_EQ(Kit::tableOf(*grid).headers.last(), QStringLiteral("심사결과평가내용"));
+    EXPECT_EQ(Kit::tableOf(*grid).rows[1].last().toString(), QStringLiteral("발차기가 힘참"));
 
     EXPECT_TRUE(page->button(QStringLiteral("추가"))->isHidden());
     click(screen, "btnEdit");

@@ -89,7 +89,6 @@ private:
     CardRecordPage* buildAbsencesPage();
     CardRecordPage* buildBadgesPage();
     CardRecordPage* buildExamsPage();
-    void showExamEvaluation();
     bool refuseDoubledPromotion();
     CardRecordPage* buildFitnessPage();
     Kit::Grid* fitnessLineGrid(const char* name, const QString& caption, int lines, QWidget* parent);
@@ -151,7 +150,6 @@ private:
     QComboBox* cboFeeYear_ = nullptr;
     QList<QLabel*> feeCells_;          // the year heading and twelve months
     QLabel* lblBadgeDate_ = nullptr;   // two lines of a heading and twelve counts
-    QLabel* lblExamEvaluation_ = nullptr;
     class QStandardItemModel* fitnessLines_ = nullptr;   // the earliest test, then the three comparison lines
     Kit::ModeToolbar* toolbar_ = nullptr;
     QHash<QString, QPushButton*> buttons_;

@@ -1,5 +1,5 @@
 // The personal card's exam and fitness tabs: the exam rows with their
-// evaluation text, and the fitness tests with the lines that compare them.
+// evaluation text under each, and the fitness tests with the lines that compare them.
 #include "members/ui/TfPer0020.h"
 
 #include "common/Clock.h"
@@ -12,16 +12,12 @@
 #include "shell/ui/KitGrid.h"
 #include "shell/ui/KitTableModel.h"
 #include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 
-#include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using Kit::Column;
 
@@ -61,35 +57,11 @@ CardRecordPage* TfPer0020::buildExamsPage()
         columns << Column::number(CardExams::scoreColumns()[i], headings.value(i), 44);
     columns << Column::number(QStringLiteral("출석률"), QStringLiteral("출 석"), 44)
             << Column::number(QStringLiteral("승벌점"), QStringLiteral("벌 점"), 44, FieldText::kAnyWhole)
-            << Column::number(QStringLiteral("평균"), QStringLiteral("평 균"), 44);
+            << Column::number(QStringLiteral("평균"), QStringLiteral("평 균"), 44)
+            << Column::note(kEvaluation, kEvaluation);
     page->setColumns(columns, QString(), QStringLiteral("승급일자"));
-
-    // The evaluation of the row the cursor is on, under the grid.
-    auto* foot = new QWidget(page);
-    auto* row = new QHBoxLayout(foot);
-    row->setContentsMargins(0, 0, 0, 0);
-    lblExamEvaluation_ = new QLabel(foot);
-    lblExamEvaluation_->setObjectName(QStringLiteral("lblExamEvaluation"));
-    lblExamEvaluation_->setFrameShape(QFrame::Box);
-    lblExamEvaluation_->setWordWrap(true);
-    lblExamEvaluation_->setMinimumHeight(36);
-    lblExamEvaluation_->setStyleSheet(QStringLiteral("QLabel { background: #ffffff; padding: 2px 4px; }"));
-    row->addWidget(ScreenKit::label(kEvaluation, lblExamEvaluation_, foot));
-    row->addWidget(lblExamEvaluation_, 1);
-    static_cast<QVBoxLayout*>(page->layout())->addWidget(foot);
-    connect(page->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfPer0020::showExamEvaluation);
-    connect(page->model(), &QAbstractItemModel::modelReset, this, &TfPer0020::showExamEvaluation);
     plugRecordPage(Exams, CardSets::Exams, page);
     return page;
-}
-
-void TfPer0020::showExamEvaluation()
-{
-    CardRecordPage* page = recordPages_.value(Exams);
-    int row = page->grid()->currentIndex().row();
-    if (row < 0 && page->rows().rowCount() > 0)
-        row = 0;
-    lblExamEvaluation_->setText(row >= 0 && row < page->rows().rowCount() ? page->rows().value(row, kEvaluation).toString() : QString());
 }
 
 // A member holds one exam row a promotion date: a second one is named before anything is written.

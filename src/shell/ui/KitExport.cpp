@@ -1,5 +1,6 @@
 #include "shell/ui/KitExport.h"
 
+#include "shell/ui/KitGrid.h"
 #include "shell/ui/Messages.h"
 
 #include <QAbstractItemView>
@@ -27,8 +28,11 @@ QString choosePath(QWidget* parent, const QString& filter)
     return QFileDialog::getSaveFileName(parent, QStringLiteral("다른 이름으로 저장"), QString(), filter);
 }
 
+// A grid's note is hidden as a cell but shown as a line, and exported.
 bool isHidden(const QAbstractItemView& view, int column)
 {
+    if (auto* grid = qobject_cast<const Grid*>(&view); grid && column == grid->noteColumn())
+        return false;
     if (auto* table = qobject_cast<const QTableView*>(&view))
         return table->isColumnHidden(column);
     if (auto* tree = qobject_cast<const QTreeView*>(&view))

@@ -10,9 +10,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 
 namespace Kit {
+
+namespace {
+constexpr int kCellHeight = 22;
+constexpr int kNotePadding = 6;   // around the note's text, within its line
+}
 
 CellDelegate::CellDelegate(TableModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model)
 {
@@ -93,11 +99,35 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         model->setData(index, line->text(), Qt::EditRole);
 }
 
+QStyleOptionViewItem CellDelegate::confined(const QStyleOptionViewItem& option) const
+{
+    QStyleOptionViewItem cell(option);
+    if (cellHeight_ > 0)
+        cell.rect.setHeight(qMin(cellHeight_, cell.rect.height()));
+    return cell;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, confined(option), index);
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, confined(option), index);
+}
+
+// A click ticks a check box only where it is drawn, on the first line.
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    return QStyledItemDelegate::editorEvent(event, model, confined(option), index);
+}
+
 Grid::Grid(const QString& objectName, const QString& accessibleName, QWidget* parent) : QTableView(parent)
 {
     setObjectName(objectName);
     setAccessibleName(accessibleName);
-    verticalHeader()->setDefaultSectionSize(22);
+    verticalHeader()->setDefaultSectionSize(kCellHeight);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     addExportActions(this, accessibleName);
@@ -114,11 +144,24 @@ void Grid::setEditable(TableModel* model)
     setItemDelegate(delegate);
     for (int column = 0; column < model->columns().size(); ++column)
         setColumnWidth(column, model->columns()[column].width);
+    if (noteColumn_ >= 0)
+        setColumnHidden(noteColumn_, false);
+    noteColumn_ = model->noteColumn();
+    if (noteColumn_ >= 0) {
+        setColumnHidden(noteColumn_, true);
+        delegate->setCellHeight(kCellHeight);
+        verticalHeader()->setDefaultSectionSize(kCellHeight + fontMetrics().height() + kNotePadding);
+    } else {
+        verticalHeader()->setDefaultSectionSize(kCellHeight);
+    }
 }
 
 void Grid::setReadOnly(QAbstractItemModel* model)
 {
     editable_ = nullptr;
+    if (noteColumn_ >= 0)
+        setColumnHidden(noteColumn_, false);
+    noteColumn_ = -1;
     setModel(model);
     tickOnAccessibleToggle(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,6 +224,35 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void Grid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (noteColumn_ >= 0)
+        paintNotes();
+}
+
+// Each note covers its row's lower part, grid lines included, up to the
+// row's bottom line; it starts under the first cell and scrolls sideways
+// with the cells, cut short with "…" where the row is narrower.
+void Grid::paintNotes()
+{
+    QPainter painter(viewport());
+    const int first = qMax(0, rowAt(0));
+    const int bottom = rowAt(viewport()->height() - 1);
+    const int last = bottom < 0 ? model()->rowCount() - 1 : bottom;
+    const int left = kNotePadding - horizontalOffset();
+    for (int row = first; row <= last; ++row) {
+        if (isRowHidden(row))
+            continue;
+        const QRect line(0, rowViewportPosition(row) + kCellHeight, viewport()->width(), rowHeight(row) - kCellHeight - 1);
+        painter.fillRect(line, palette().base());
+        const QRect text(left, line.top(), line.right() - left - kNotePadding, line.height());
+        const QString note = model()->index(row, noteColumn_).data().toString();
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(note, Qt::ElideRight, text.width()));
+    }
 }
 
 }

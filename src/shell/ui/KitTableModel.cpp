@@ -68,6 +68,14 @@ Column Column::tick(const QString& field, const QString& caption, int width)
     return column;
 }
 
+Column Column::note(const QString& field, const QString& caption)
+{
+    Column column = text(field, caption, 0);
+    column.kind = Kind::Note;
+    column.readOnly = true;
+    return column;
+}
+
 TableModel::TableModel(CachedTable& table, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), table_(table), columns_(std::move(columns))
 {
@@ -81,6 +89,14 @@ int TableModel::rowCount(const QModelIndex& parent) const
 int TableModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(columns_.size());
+}
+
+int TableModel::noteColumn() const
+{
+    for (int column = 0; column < columns_.size(); ++column)
+        if (columns_[column].kind == Column::Kind::Note)
+            return column;
+    return -1;
 }
 
 QVariant TableModel::shown(const Column& column, const QVariant& value) const
@@ -105,6 +121,10 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    if (role == Qt::AccessibleDescriptionRole || role == Qt::ToolTipRole) {
+        const int note = noteColumn();
+        return note < 0 ? QVariant() : QVariant(table_.value(index.row(), columns_[note].field).toString());
+    }
     const Column& column = columns_[index.column()];
     const QVariant value = table_.value(index.row(), column.field);
     if (column.kind == Column::Kind::Tick)

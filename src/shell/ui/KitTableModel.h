@@ -12,7 +12,7 @@ namespace Kit {
 
 // One column of a grid: the CachedTable column it shows and how.
 struct Column {
-    enum class Kind { Text, Date, Month, Number, List, Decimal, Phrase, Tick };
+    enum class Kind { Text, Date, Month, Number, List, Decimal, Phrase, Tick, Note };
     QString field;
     QString caption;
     int width = 80;
@@ -35,6 +35,10 @@ struct Column {
     // A check box stored as "1" (ticked) or "0"; ticked by click, Space or a
     // screen reader's toggle, never through an editor.
     static Column tick(const QString& field, const QString& caption, int width);
+    // A row's long text, read only: the grid shows it as a line of its own
+    // under the row's cells, and a screen reader hears it as every cell's
+    // description. It is exported as a column.
+    static Column note(const QString& field, const QString& caption);
 };
 
 // The rows of a CachedTable as the grid edits them. A new row gets its
@@ -47,6 +51,7 @@ public:
     TableModel(CachedTable& table, QList<Column> columns, QObject* parent = nullptr);
 
     const QList<Column>& columns() const { return columns_; }
+    int noteColumn() const;   // the Note column, -1 when there is none
     CachedTable& table() { return table_; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
