@@ -1,10 +1,10 @@
 #include "exams/ui/TfrmDanNoInput.h"
 
-#include "common/Clock.h"
 #include "members/ActiveTrainees.h"
 #include "datastore/CachedTable.h"
 #include "datastore/DojangRecord.h"
 #include "exams/KukkiwonExams.h"
+#include "exams/ui/KukkiwonFilters.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -14,7 +14,6 @@
 #include "shell/ui/ScreenKit.h"
 #include "shell/ui/TfMain.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,20 +47,11 @@ TfrmDanNoInput::TfrmDanNoInput(TfMain& mainWindow, QWidget* parent)
     setObjectName(QStringLiteral("TfrmDanNoInput"));
     setWindowTitle(QStringLiteral("단증번호 일괄입력"));
     build();
-    edtExamDate_->setDate(Clock::today());
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
         lblTotal_->setText(QStringLiteral("총 원 : %1").arg(ActiveTrainees::total(session)));
-        cboDivision_->fill(session);
-        QList<CodeLists::Item> grades;
-        for (const CodeLists::Item& grade : KukkiwonExams::danGrades(session))
-            grades.append({grade.code, grade.code + QStringLiteral(")  ") + grade.text});
-        cboGrade_->fill(grades);
-        QList<CodeLists::Item> names;
-        for (const QString& name : KukkiwonExams::memberNames(session))
-            names.append({name, name});
-        cboName_->fill(names);
+        filters_->fill(session, KukkiwonExams::memberNames(session));
     });
     setState(State::Idle);
 }
@@ -75,25 +65,8 @@ void TfrmDanNoInput::build()
     lblTotal_ = counts.total;
     lblFound_ = counts.found;
 
-    cboName_ = new Kit::CodeCombo(QStringLiteral("cboName"), this);
-    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), this, 6);
-    cboGrade_ = new Kit::CodeCombo(QStringLiteral("cboGrade"), this);
-    edtExam_ = new Kit::TextField(QStringLiteral("edtExam"), this, 4);
-    edtExam_->setValidator(new Kit::WholeNumberValidator(FieldText::WholeRange{0, 9999}, edtExam_));
-    edtExam_->setMaximumWidth(60);
-    chkExamDate_ = new QCheckBox(this);
-    chkExamDate_->setObjectName(QStringLiteral("chkExamDate"));
-    chkExamDate_->setAccessibleName(QStringLiteral("심사일자 조건"));
-    edtExamDate_ = new Kit::DateField(QStringLiteral("edtExamDate"), this);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("이   름"), cboName_, this));
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("부   별"), cboDivision_, this));
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("급   품"), cboGrade_, this));
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 명"), edtExam_, this));
-    filters->addWidget(chkExamDate_);
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일 자"), edtExamDate_, this));
-    filters->addStretch(1);
-    layout->addLayout(filters);
+    filters_ = std::make_unique<KukkiwonFilters>(this, QString(), 6);
+    layout->addLayout(filters_->row);
 
     model_ = new Kit::TableModel(*table_, gridColumns(), this);
     grdList_ = new Kit::PanelGrid(QStringLiteral("grdList"), QStringLiteral("단증번호 명단"), kVisibleRows, this);
@@ -150,20 +123,20 @@ void TfrmDanNoInput::toolbarClicked(Button button)
 
 void TfrmDanNoInput::btnNewClick()
 {
-    if (edtExam_->text().trimmed().isEmpty()) {
+    if (filters_->exam->text().trimmed().isEmpty()) {
         Messages::show(this, QMessageBox::Warning, QStringLiteral("확인"), QStringLiteral("심사명을 입력하세요."));
-        edtExam_->setFocus();
+        filters_->exam->setFocus();
         return;
     }
-    if (cboGrade_->code().isEmpty()) {
+    if (filters_->grade->code().isEmpty()) {
         Messages::show(this, QMessageBox::Warning, QStringLiteral("확인"), QStringLiteral("급품을 선택하세요."));
         return;
     }
-    const CodeLists::Item grade{cboGrade_->code(), cboGrade_->currentText().section(QLatin1Char(')'), 1).trimmed()};
+    const CodeLists::Item grade{filters_->grade->code(), filters_->grade->currentText().section(QLatin1Char(')'), 1).trimmed()};
     const bool listed = guardedAction(this, [&] {
-        KukkiwonExams::loadProposal(*table_, mainWindow_.session(), cboName_->code(),
-                                    cboDivision_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")), grade,
-                                    edtExam_->text().trimmed().toInt(), edtExamDate_->date().toString(Qt::ISODate));
+        KukkiwonExams::loadProposal(*table_, mainWindow_.session(), filters_->name->code(),
+                                    filters_->division->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")), grade,
+                                    filters_->exam->text().trimmed().toInt(), filters_->examDateField->date().toString(Qt::ISODate));
     });
     showFound();
     if (listed)
@@ -172,9 +145,9 @@ void TfrmDanNoInput::btnNewClick()
 
 void TfrmDanNoInput::btnQueryClick()
 {
-    KukkiwonExams::Filter filter{cboName_->code(), cboDivision_->condition(QStringLiteral("d.부별코드"), QStringLiteral("division")),
-                                 chkExamDate_->isChecked() ? edtExamDate_->date().toString(Qt::ISODate) : QString(), cboGrade_->code(),
-                                 edtExam_->text()};
+    KukkiwonExams::Filter filter{filters_->name->code(), filters_->division->condition(QStringLiteral("d.부별코드"), QStringLiteral("division")),
+                                 filters_->examDate(), filters_->grade->code(),
+                                 filters_->exam->text()};
     if (!guardedAction(this, [&] { KukkiwonExams::loadStored(*table_, mainWindow_.session(), filter); }))
         return;
     showFound();

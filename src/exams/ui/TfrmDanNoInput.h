@@ -5,18 +5,14 @@
 #include <memory>
 
 class CachedTable;
-class QCheckBox;
+struct KukkiwonFilters;
 class QLabel;
 class QPushButton;
 class TfMain;
 
 namespace Kit {
-class CodeCombo;
-class DateField;
-class DivisionCombo;
 class PanelGrid;
 class TableModel;
-class TextField;
 }
 
 // Batch entry of a Kukkiwon exam: "입     력" lists every member with the exam
@@ -51,11 +47,6 @@ private:
     Kit::ModeToolbar* toolbar_ = nullptr;
     QLabel* lblTotal_ = nullptr;
     QLabel* lblFound_ = nullptr;
-    Kit::CodeCombo* cboName_ = nullptr;
-    Kit::DivisionCombo* cboDivision_ = nullptr;
-    Kit::CodeCombo* cboGrade_ = nullptr;
-    Kit::TextField* edtExam_ = nullptr;
-    QCheckBox* chkExamDate_ = nullptr;
-    Kit::DateField* edtExamDate_ = nullptr;
+    std::unique_ptr<KukkiwonFilters> filters_;
     Kit::PanelGrid* grdList_ = nullptr;
 };

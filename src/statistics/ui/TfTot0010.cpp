@@ -1,10 +1,9 @@
 #include "statistics/ui/TfTot0010.h"
 
-#include "common/Clock.h"
 #include "datastore/CachedTable.h"
 #include "datastore/DojangRecord.h"
 #include "exams/KukkiwonApplicants.h"
-#include "exams/KukkiwonExams.h"
+#include "exams/ui/KukkiwonFilters.h"
 #include "members/ActiveTrainees.h"
 #include "shell/CommandMap.h"
 #include "shell/ui/ActionGuard.h"
@@ -18,7 +17,6 @@
 #include "shell/ui/TfMain.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,7 +71,6 @@ TfTot0010::TfTot0010(TfMain& mainWindow, QWidget* parent)
     connect(toolbar_, &Kit::ModeToolbar::clicked, this, &TfTot0010::toolbarClicked);
     connect(btnPrint_, &QPushButton::clicked, this, &TfTot0010::btnPrintClick);
 
-    edtExamDate_->setDate(Clock::today());
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
         findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
@@ -88,25 +85,8 @@ QWidget* TfTot0010::buildKukkiwonPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheet10"));
     auto* layout = new QVBoxLayout(page);
-    cboName_ = new Kit::CodeCombo(QStringLiteral("cboKukkiwonName"), page);
-    cboDivision_ = new Kit::DivisionCombo(QStringLiteral("cboKukkiwonDivision"), page);
-    cboGrade_ = new Kit::CodeCombo(QStringLiteral("cboKukkiwonGrade"), page);
-    edtExam_ = new Kit::TextField(QStringLiteral("edtKukkiwonExam"), page, 4);
-    edtExam_->setValidator(new Kit::WholeNumberValidator(FieldText::WholeRange{0, 9999}, edtExam_));
-    edtExam_->setMaximumWidth(60);
-    chkExamDate_ = new QCheckBox(page);
-    chkExamDate_->setObjectName(QStringLiteral("chkKukkiwonExamDate"));
-    chkExamDate_->setAccessibleName(QStringLiteral("심사일자 조건"));
-    edtExamDate_ = new Kit::DateField(QStringLiteral("edtKukkiwonExamDate"), page);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("이   름"), cboName_, page));
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("부   별"), cboDivision_, page));
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("급   품"), cboGrade_, page));
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 명"), edtExam_, page));
-    filters->addWidget(chkExamDate_);
-    filters->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일 자"), edtExamDate_, page));
-    filters->addStretch(1);
-    layout->addLayout(filters);
+    filters_ = std::make_unique<KukkiwonFilters>(page, QStringLiteral("Kukkiwon"), 5);
+    layout->addLayout(filters_->row);
 
     auto* printChoice = new QGroupBox(QStringLiteral("인쇄시"), page);
     auto* choices = new QHBoxLayout(printChoice);
@@ -151,15 +131,7 @@ void TfTot0010::loadPage()
 {
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
-        cboDivision_->fill(session);
-        QList<CodeLists::Item> grades;
-        for (const CodeLists::Item& grade : KukkiwonExams::danGrades(session))
-            grades.append({grade.code, grade.code + QStringLiteral(")  ") + grade.text});
-        cboGrade_->fill(grades);
-        QList<CodeLists::Item> names;
-        for (const QString& name : KukkiwonApplicants::names(session))
-            names.append({name, name});
-        cboName_->fill(names);
+        filters_->fill(session, KukkiwonApplicants::names(session));
     });
     toolbar_->button(Button::Query)->setEnabled(true);
     btnPrint_->setEnabled(table_->rowCount() > 0);
@@ -192,8 +164,8 @@ void TfTot0010::showFound()
 void TfTot0010::btnQueryClick()
 {
     const KukkiwonApplicants::Filter filter{
-        cboName_->code(), cboDivision_->condition(QStringLiteral("b.부별코드"), QStringLiteral("division")), cboGrade_->code(),
-        edtExam_->text(), chkExamDate_->isChecked() ? edtExamDate_->date().toString(Qt::ISODate) : QString()};
+        filters_->name->code(), filters_->division->condition(QStringLiteral("b.부별코드"), QStringLiteral("division")), filters_->grade->code(),
+        filters_->exam->text(), filters_->examDate()};
     if (!guardedAction(this, [&] { KukkiwonApplicants::load(*table_, mainWindow_.session(), filter); }))
         return;
     showFound();
@@ -208,10 +180,10 @@ void TfTot0010::btnQueryClick()
 void TfTot0010::btnPrintClick()
 {
     const QList<KukkiwonApplicants::Applicant> rows = KukkiwonApplicants::listed(*table_);
-    if (const auto refusal = KukkiwonApplicants::printRefusal(edtExam_->text(), rows)) {
+    if (const auto refusal = KukkiwonApplicants::printRefusal(filters_->exam->text(), rows)) {
         Messages::show(this, QMessageBox::Critical, refusal->caption, refusal->message);
         if (refusal->focusExamNumber)
-            edtExam_->setFocus();
+            filters_->exam->setFocus();
         return;
     }
     if (!rdoApplication_->isChecked())

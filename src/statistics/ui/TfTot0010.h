@@ -5,7 +5,7 @@
 #include <memory>
 
 class CachedTable;
-class QCheckBox;
+struct KukkiwonFilters;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -14,12 +14,8 @@ class QTabWidget;
 class TfMain;
 
 namespace Kit {
-class CodeCombo;
-class DateField;
-class DivisionCombo;
 class Grid;
 class TableModel;
-class TextField;
 }
 
 // "종합관리": the inquiry screen. Its page 10 lists the applicants of a
@@ -56,12 +52,7 @@ private:
     QLabel* lblTotal_ = nullptr;
     QLabel* lblFound_ = nullptr;
     QTabWidget* pages_ = nullptr;
-    Kit::CodeCombo* cboName_ = nullptr;
-    Kit::DivisionCombo* cboDivision_ = nullptr;
-    Kit::CodeCombo* cboGrade_ = nullptr;
-    Kit::TextField* edtExam_ = nullptr;
-    QCheckBox* chkExamDate_ = nullptr;
-    Kit::DateField* edtExamDate_ = nullptr;
+    std::unique_ptr<KukkiwonFilters> filters_;
     QRadioButton* rdoApplication_ = nullptr;
     QRadioButton* rdoReceipt_ = nullptr;
     Kit::Grid* grdApplicants_ = nullptr;
