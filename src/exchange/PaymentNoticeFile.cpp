@@ -1,6 +1,7 @@
 #include "exchange/PaymentNoticeFile.h"
 
 #include "common/DateText.h"
+#include "common/JsonList.h"
 #include "common/MonthKey.h"
 #include "common/NumberFormat.h"
 #include "datastore/Query.h"
@@ -12,18 +13,9 @@
 namespace PaymentNoticeFile {
 namespace {
 
-// The payments of last year and this year up to the notice month of the
-// members to be written, in one reading however many members there are.
-QHash<QString, NoticeMonths::Ledger> paymentsOf(Session& session, const QList<Row>& rows, const QDate& current)
+void readPayments(Query& query, QHash<QString, NoticeMonths::Ledger>& paid, const QString& from, const QString& to)
 {
-    QHash<QString, NoticeMonths::Ledger> paid;
-    paid.reserve(rows.size());
-    for (const Row& row : rows)
-        paid.insert(row.memberNumber, {});
-    Query query(session, QStringLiteral("SELECT 회원번호, 년월분, 납부일자, 납부액 FROM T_수련비납부 "
-                                        "WHERE 년월분 BETWEEN :from AND :to"));
-    query.setText(QStringLiteral("from"), QString::number(current.year() - 1) + QStringLiteral("01"))
-        .setText(QStringLiteral("to"), MonthKey::fromDate(current));
+    query.setText(QStringLiteral("from"), from).setText(QStringLiteral("to"), to);
     query.setForwardOnly(true);
     query.open();
     // Tens of thousands of rows: read by position, not by name.
@@ -31,6 +23,31 @@ QHash<QString, NoticeMonths::Ledger> paymentsOf(Session& session, const QList<Ro
         const auto member = paid.find(query.value(0).toString());
         if (member != paid.end())
             member->add(query.value(1).toString(), {DateText::toDate(query.value(2).toString()), query.value(3).toLongLong()});
+    }
+}
+
+// The payments over the months the letters examine, by member, in at most
+// two readings however many members there are: the months every letter
+// looks at, and the earlier months of last year only for those who joined
+// then (a letter of May looks no further back than January but for them).
+QHash<QString, NoticeMonths::Ledger> paymentsOf(Session& session, const QList<Row>& rows, const QDate& current)
+{
+    const QString everyonesFrom = NoticeMonths::window(QDate(current.year() - 2, 1, 1), current).first;
+    QHash<QString, NoticeMonths::Ledger> paid;
+    paid.reserve(rows.size());
+    QStringList joinedEarlier;
+    for (const Row& row : rows) {
+        paid.insert(row.memberNumber, {});
+        if (NoticeMonths::window(DateText::toDate(row.joined), current).first < everyonesFrom)
+            joinedEarlier << row.memberNumber;
+    }
+    const QString columns = QStringLiteral("SELECT 회원번호, 년월분, 납부일자, 납부액 FROM T_수련비납부 WHERE 년월분 BETWEEN :from AND :to");
+    Query all(session, columns);
+    readPayments(all, paid, everyonesFrom, MonthKey::fromDate(current));
+    if (!joinedEarlier.isEmpty()) {
+        Query earlier(session, columns + QStringLiteral(" AND 회원번호 IN (SELECT value FROM json_each(:numbers))"));
+        earlier.setText(QStringLiteral("numbers"), JsonList::of(joinedEarlier));
+        readPayments(earlier, paid, QString::number(current.year() - 1) + QStringLiteral("01"), MonthKey::previous(everyonesFrom));
     }
     return paid;
 }
