@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 // What a payment notice says about a member's months: what last year still
 // owes, the state of every examined month of this year, and the current
@@ -14,6 +15,26 @@ namespace NoticeMonths {
 struct Payment {
     QDate paidOn;
     qint64 amount = 0;   // 0: waived
+};
+
+// One member's payments over the months an account can examine (last year
+// and this year up to the reference month, one payment a month at most). A
+// notice run holds thousands, so they are kept in place, not in a table of
+// their own keyed by month text.
+class Ledger {
+public:
+    Ledger() = default;
+    // From payments by fee month "yyyymm", as a caller holding a few has them.
+    Ledger(const QHash<QString, Payment>& byMonth);   // NOLINT(google-explicit-constructor)
+    void add(const QString& month, const Payment& payment);   // "yyyymm"; replaces one of the same month
+    const Payment* find(int year, int month) const;           // nullptr when unpaid
+
+private:
+    struct Entry {
+        int month;   // year * 12 + month - 1
+        Payment payment;
+    };
+    QVarLengthArray<Entry, 24> entries_;
 };
 
 struct Account {
@@ -33,8 +54,7 @@ struct Account {
 // The examined months ("yyyymm" both; from after to when there are none).
 QPair<QString, QString> window(const QDate& joined, const QDate& reference);
 
-// `payments` by fee month "yyyymm".
-Account account(const QDate& joined, qint64 fee, const QHash<QString, Payment>& payments, const QDate& reference);
+Account account(const QDate& joined, qint64 fee, const Ledger& payments, const QDate& reference);
 
 // " 2009년 3월 18일 ": how notices write a date, without leading zeros.
 QString spokenDate(const QDate& date);

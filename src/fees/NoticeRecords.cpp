@@ -33,7 +33,7 @@ void readPayments(Session& session, QHash<QString, Member>& members, const QDate
     query.setText(QStringLiteral("fromMonth"), QString::number(reference.year() - 1) + QStringLiteral("01"))
         .setText(QStringLiteral("toMonth"), MonthKey::fromDate(reference));
     readEach(query, members, [](Member& member, const Query& row) {
-        member.payments.insert(text(row, 1), {DateText::toDate(text(row, 2)), row.value(3).toLongLong()});
+        member.payments.add(text(row, 1), {DateText::toDate(text(row, 2)), row.value(3).toLongLong()});
     });
 }
 

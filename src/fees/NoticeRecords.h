@@ -18,7 +18,7 @@ class Session;
 namespace NoticeRecords {
 
 struct Member {
-    QHash<QString, NoticeMonths::Payment> payments;   // by fee month "yyyymm"
+    NoticeMonths::Ledger payments;
     QString promoted;                  // the latest promotion date as stored
     QStringList grade;                 // 급품명, 띠색 and the grade's training content
     QStringList absenceDays;           // last month's, as days of the month, oldest first
