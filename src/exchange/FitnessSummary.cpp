@@ -11,6 +11,8 @@
 #include "fitness/FitnessGrading.h"
 #include "fitness/FitnessNorms.h"
 
+#include <bit>
+
 namespace FitnessSummary {
 namespace {
 
@@ -56,15 +58,6 @@ QString itemHeadings(Session& session)
     for (const FitnessItems::Item& item : FitnessItems::list(session))
         heading += NoticeText::pad(FitnessItems::heading(item.name, 4), 6);
     return heading + NoticeText::pad(QStringLiteral("비만"), 6);
-}
-
-QStringList values(const FitnessItems::Measures& measures, const QString& missing)
-{
-    QStringList out;
-    for (const auto& value : measures.values)
-        out << (value ? NumberFormat::format(*value, QStringLiteral("##0.0")) : missing);
-    out << (measures.obesity ? NumberFormat::format(*measures.obesity, QStringLiteral("##0.0")) : missing);
-    return out;
 }
 
 Reader::Reader(Session& session) : session_(session), peers_(session) {}
@@ -133,6 +126,25 @@ Summary Reader::read(const QString& memberNumber, const QString& birthDate, cons
     }
     summary.norm = *norm;
     return summary;
+}
+
+QStringList Reader::values(const FitnessItems::Measures& measures, const QString& missing)
+{
+    QStringList out;
+    out.reserve(FitnessItems::kCount + 1);
+    for (const auto& value : measures.values)
+        out << (value ? formatted(*value) : missing);
+    out << (measures.obesity ? formatted(*measures.obesity) : missing);
+    return out;
+}
+
+const QString& Reader::formatted(double value)
+{
+    const quint64 bits = std::bit_cast<quint64>(value);
+    auto found = formatted_.find(bits);
+    if (found == formatted_.end())
+        found = formatted_.insert(bits, NumberFormat::format(value, QStringLiteral("##0.0")));
+    return *found;
 }
 
 }
