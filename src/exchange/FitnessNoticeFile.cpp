@@ -10,7 +10,6 @@ namespace FitnessNoticeFile {
 namespace {
 
 using NoticeText::pad;
-using NoticeText::rpad;
 using NoticeText::sp;
 
 const QString kNbsp = QStringLiteral("&nbsp;");
@@ -18,8 +17,8 @@ const QString kNbsp = QStringLiteral("&nbsp;");
 QString summaryLine(FitnessSummary::Reader& reader, const QString& label, const FitnessItems::Measures& measures)
 {
     QString line = label;
-    for (const QString& value : reader.values(measures, QStringLiteral("0.0")))
-        line += sp(1) + kNbsp + rpad(value, 5);
+    for (const QString& cell : reader.cells(measures, QStringLiteral("0.0")))
+        line += sp(1) + kNbsp + cell;
     return line;
 }
 
@@ -28,11 +27,11 @@ void addTests(NoticeRecord& record, FitnessSummary::Reader& reader, const Fitnes
     record.line(QStringLiteral("<font color=\"navy\">※.체력측정 결과"))
         .line(QStringLiteral("측&nbsp;정&nbsp;일&nbsp;자&nbsp;&nbsp;&nbsp;") + headings + QStringLiteral("&nbsp;&nbsp;&nbsp;"));
     for (const FitnessSummary::Test& test : summary.latest) {
-        const QStringList values = reader.values(test.measures, QString());
+        const QStringList cells = reader.cells(test.measures, QString());
         QString line = sp(1) + pad(test.date, 15) + sp(2);
         for (int i = 0; i < FitnessItems::kCount; ++i)
-            line += kNbsp + rpad(values.at(i), 5) + sp(1);
-        record.line(line + kNbsp + rpad(values.last(), 5));
+            line += kNbsp + cells.at(i) + sp(1);
+        record.line(line + kNbsp + cells.last());
     }
     const QString gap = QStringLiteral("&nbsp;").repeated(9);
     record.line(summaryLine(reader, QStringLiteral("최") + gap + QStringLiteral("초  "), summary.first))

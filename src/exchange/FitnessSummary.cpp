@@ -35,6 +35,8 @@ FitnessItems::Measures measuresOf(const Query& query, int first)
     return measures;
 }
 
+constexpr int kCellBytes = 5;
+
 // A value never measured counts 0 in the first, latest and change lines.
 double orZero(const std::optional<double>& value)
 {
@@ -128,22 +130,23 @@ Summary Reader::read(const QString& memberNumber, const QString& birthDate, cons
     return summary;
 }
 
-QStringList Reader::values(const FitnessItems::Measures& measures, const QString& missing)
+QStringList Reader::cells(const FitnessItems::Measures& measures, const QString& missing)
 {
+    const QString missingCell = NoticeText::rpad(missing, kCellBytes);
     QStringList out;
     out.reserve(FitnessItems::kCount + 1);
     for (const auto& value : measures.values)
-        out << (value ? formatted(*value) : missing);
-    out << (measures.obesity ? formatted(*measures.obesity) : missing);
+        out << (value ? cell(*value) : missingCell);
+    out << (measures.obesity ? cell(*measures.obesity) : missingCell);
     return out;
 }
 
-const QString& Reader::formatted(double value)
+const QString& Reader::cell(double value)
 {
     const quint64 bits = std::bit_cast<quint64>(value);
-    auto found = formatted_.find(bits);
-    if (found == formatted_.end())
-        found = formatted_.insert(bits, NumberFormat::format(value, QStringLiteral("##0.0")));
+    auto found = cells_.find(bits);
+    if (found == cells_.end())
+        found = cells_.insert(bits, NoticeText::rpad(NumberFormat::format(value, QStringLiteral("##0.0")), kCellBytes));
     return *found;
 }
 

@@ -261,8 +261,8 @@ struct Context {
 QString fitnessLine(FitnessSummary::Reader& reader, const QString& label, const FitnessItems::Measures& measures)
 {
     QString line = label;
-    for (const QString& value : reader.values(measures, QStringLiteral("0.0")))
-        line += sp(1) + rpad(value, 5);
+    for (const QString& cell : reader.cells(measures, QStringLiteral("0.0")))
+        line += sp(1) + cell;
     return line;
 }
 
@@ -275,10 +275,8 @@ void addFitness(NoticeRecord& record, const Trainee& trainee, Context& context)
         .line(QStringLiteral("*.체력측정"))
         .line(QStringLiteral("&nbsp;&nbsp;측정 일자") + nbsp(5) + context.fitnessHeadings);
     for (const FitnessSummary::Test& test : summary.latest) {
-        QStringList values;
-        for (const QString& value : context.fitness.values(test.measures, QString()))
-            values << rpad(value, 5);
-        record.line(QStringLiteral("&nbsp;") + sp(1) + pad(test.date, 11) + sp(2) + values.join(sp(1)));
+        const QStringList cells = context.fitness.cells(test.measures, QString());
+        record.line(QStringLiteral("&nbsp;") + sp(1) + pad(test.date, 11) + sp(2) + cells.join(sp(1)));
     }
     const QString indent = nbsp(2);
     record.line(fitnessLine(context.fitness, indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("초  "), summary.first))
