@@ -43,14 +43,14 @@ void addTests(NoticeRecord& record, FitnessSummary::Reader& reader, const Fitnes
     record.text(QStringLiteral("</font>")).line(QString());
 }
 
-void addGrades(NoticeRecord& record, const Row& row, const FitnessSummary::Summary& summary, const QStringList& names,
+void addGrades(NoticeRecord& record, const Row& row, const FitnessSummary::Summary& summary, const QStringList& labels,
                const FitnessNorms::GradeTable& grades)
 {
     const QDate tested = DateText::toDate(summary.latestDate);
     record.line(QStringLiteral("※.체력 측정결과 평가내역"));
     for (int i = 0; i < FitnessItems::kCount; ++i) {
         const FitnessGrading::Grade grade = grades.grade(row.birthDate, row.sex, tested, FitnessItems::code(i), summary.last.values[i]);
-        record.line(QStringLiteral("*.") + NoticeText::value(FitnessItems::heading(names.at(i))) + grade.label + QStringLiteral(" : ")
+        record.line(labels.at(i) + grade.label + QStringLiteral(" : ")
                     + NoticeText::value(grade.firstText) + NoticeText::value(grade.secondText));
     }
 }
@@ -61,7 +61,10 @@ QString write(Session& session, const QList<Row>& ticked)
 {
     const NoticeDojang dojang = NoticeDojang::read(session);
     const QString headings = FitnessSummary::itemHeadings(session);
-    const QStringList names = FitnessItems::names(session);
+    // "*." and each item's heading, the same in every letter.
+    QStringList labels;
+    for (const QString& name : FitnessItems::names(session))
+        labels << QStringLiteral("*.") + NoticeText::value(FitnessItems::heading(name));
     const FitnessNorms::GradeTable grades = FitnessNorms::GradeTable::load(session);
     QList<QString> withEmail;
     for (const Row& row : ticked)
@@ -78,7 +81,7 @@ QString write(Session& session, const QList<Row>& ticked)
         LetterHead::add(record, row.email, dojang, row.name);
         record.line(QString());
         addTests(record, reader, summary, headings);
-        addGrades(record, row, summary, names, grades);
+        addGrades(record, row, summary, labels, grades);
         record.text(NoticeText::value(row.mobile));
         file.add(record);
     }
