@@ -18,8 +18,16 @@ void writeLines(const QString& path, const QStringList& lines)
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
+    writeBytes(path, QList<QByteArray>{bytes});
+}
+
+void writeBytes(const QString& path, const QList<QByteArray>& pieces)
+{
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    bool written = file.open(QIODevice::WriteOnly);
+    for (const QByteArray& piece : pieces)
+        written = written && file.write(piece) == piece.size();
+    written = written && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();

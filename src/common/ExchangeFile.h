@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,4 +13,5 @@
 namespace ExchangeFile {
 void writeLines(const QString& path, const QStringList& lines);
 void writeBytes(const QString& path, const QByteArray& bytes);   // already encoded records
+void writeBytes(const QString& path, const QList<QByteArray>& pieces);   // the same, written one after the other
 }

@@ -84,6 +84,13 @@ void Session::applyDurabilitySettings()
         pragma.setSql(QString::fromLatin1(statement));
         pragma.open();
     }
+    // The engine's default page cache (2 MB) is far smaller than a large
+    // dojang's file: the letters and lists that read every member's records
+    // would fetch the same pages from the disk again and again, and sorts
+    // of many rows would spill to temporary files. 32 MB holds the working
+    // set; it is only taken as pages are read.
+    pragma.setSql(QStringLiteral("PRAGMA cache_size = -32768"));
+    pragma.open();
 }
 
 // Without statistics the planner guesses, and on a large dojang it may read

@@ -11,6 +11,8 @@
 #include "fitness/FitnessGrading.h"
 #include "fitness/FitnessNorms.h"
 
+#include <bit>
+
 namespace FitnessSummary {
 namespace {
 
@@ -32,6 +34,8 @@ FitnessItems::Measures measuresOf(const Query& query, int first)
     measures.obesity = FitnessItems::storedValue(query.value(first + FitnessItems::kCount));
     return measures;
 }
+
+constexpr int kCellBytes = 5;
 
 // A value never measured counts 0 in the first, latest and change lines.
 double orZero(const std::optional<double>& value)
@@ -56,15 +60,6 @@ QString itemHeadings(Session& session)
     for (const FitnessItems::Item& item : FitnessItems::list(session))
         heading += NoticeText::pad(FitnessItems::heading(item.name, 4), 6);
     return heading + NoticeText::pad(QStringLiteral("비만"), 6);
-}
-
-QStringList values(const FitnessItems::Measures& measures, const QString& missing)
-{
-    QStringList out;
-    for (const auto& value : measures.values)
-        out << (value ? NumberFormat::format(*value, QStringLiteral("##0.0")) : missing);
-    out << (measures.obesity ? NumberFormat::format(*measures.obesity, QStringLiteral("##0.0")) : missing);
-    return out;
 }
 
 Reader::Reader(Session& session) : session_(session), peers_(session) {}
@@ -133,6 +128,26 @@ Summary Reader::read(const QString& memberNumber, const QString& birthDate, cons
     }
     summary.norm = *norm;
     return summary;
+}
+
+QStringList Reader::cells(const FitnessItems::Measures& measures, const QString& missing)
+{
+    const QString missingCell = NoticeText::rpad(missing, kCellBytes);
+    QStringList out;
+    out.reserve(FitnessItems::kCount + 1);
+    for (const auto& value : measures.values)
+        out << (value ? cell(*value) : missingCell);
+    out << (measures.obesity ? cell(*measures.obesity) : missingCell);
+    return out;
+}
+
+const QString& Reader::cell(double value)
+{
+    const quint64 bits = std::bit_cast<quint64>(value);
+    auto found = cells_.find(bits);
+    if (found == cells_.end())
+        found = cells_.insert(bits, NoticeText::rpad(NumberFormat::format(value, QStringLiteral("##0.0")), kCellBytes));
+    return *found;
 }
 
 }

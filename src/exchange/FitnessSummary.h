@@ -47,8 +47,14 @@ public:
     // many they are); read() then asks the file nothing more about them.
     void preload(const QList<QString>& memberNumbers);
     Summary read(const QString& memberNumber, const QString& birthDate, const QString& sex);
+    // The thirteen cells of a line: each value "##0.0" right-aligned in 5
+    // bytes, a missing value as `missing` so aligned. A file writes the same
+    // few hundred values a hundred thousand times, so each cell is made once.
+    QStringList cells(const FitnessItems::Measures& measures, const QString& missing);
 
 private:
+    const QString& cell(double value);
+
     struct Tests {
         QList<Test> latest;                  // at most twelve, latest first
         FitnessItems::Measures first;        // the oldest test of all
@@ -57,9 +63,7 @@ private:
     QHash<QString, Tests> tests_;
     FitnessNorms::PeerAverages peers_;
     QHash<QString, std::optional<FitnessItems::Measures>> norms_;
+    QHash<quint64, QString> cells_;   // by the value's bits: -0.0 is written apart from 0.0
 };
-
-// The thirteen values of a line, "##0.0"; a missing value as `missing`.
-QStringList values(const FitnessItems::Measures& measures, const QString& missing);
 
 }

@@ -44,7 +44,7 @@ QString created(const QString& path)
 
 NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind)
 {
-    bytes_ = Cp949::encode(QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar).append("\r\n");
+    pieces_ << Cp949::encode(QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar).append("\r\n");
 }
 
 QString NoticeFile::path(NoticeKind kind)
@@ -56,7 +56,7 @@ QString NoticeFile::path(NoticeKind kind)
 
 void NoticeFile::add(const NoticeRecord& record)
 {
-    bytes_.append(Cp949::encode(record.str())).append("\r\n");
+    pieces_ << Cp949::encode(record.str()).append("\r\n");
     ++recordCount_;
 }
 
@@ -64,7 +64,7 @@ QString NoticeFile::write() const
 {
     const QString target = path(kind_);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    ExchangeFile::writeBytes(target, bytes_);
+    ExchangeFile::writeBytes(target, pieces_);
     return target;
 }
 

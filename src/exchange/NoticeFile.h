@@ -2,6 +2,7 @@
 #include "exchange/NoticeText.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class Session;
@@ -36,8 +37,9 @@ public:
 private:
     NoticeKind kind_;
     // The header and the records added so far, already encoded with their
-    // line ends: the files run to tens of megabytes, held once as bytes.
-    QByteArray bytes_;
+    // line ends: the files run to tens of megabytes, held once as bytes, a
+    // piece per record so that the whole is never copied as it grows.
+    QList<QByteArray> pieces_;
     int recordCount_ = 0;
 };
 

@@ -38,9 +38,11 @@ struct Section {
     std::function<QString(const Query&)> line;
 };
 
-QString text(const Query& row, const char* column)
+// Section rows are read by position (the member number first, then the
+// section's columns in order): a file reads a quarter of a million of them.
+QString text(const Query& row, int column)
 {
-    return row.text(QString::fromUtf8(column));
+    return row.value(column).toString();
 }
 
 QString feeMonth(const QString& month)
@@ -53,18 +55,18 @@ const QList<Section>& recordSections()
     static const QList<Section> sections{
         {QStringLiteral("*.건의사항"), {QStringLiteral("&nbsp;&nbsp;건의일자&nbsp;&nbsp;&nbsp;&nbsp;건의내용")},
          QStringLiteral("a.건의일자, a.건의사항"), QStringLiteral("T_건의사항"), QString(), QStringLiteral("a.건의일자 DESC, a.순번 DESC"),
-         [](const Query& r) { return pad(text(r, "건의일자"), 10) + sp(2) + value(text(r, "건의사항")); }},
+         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
         {QStringLiteral("*.생활기록"), {QStringLiteral("&nbsp;&nbsp;기록일자&nbsp;&nbsp;&nbsp;&nbsp;생활기록내용")},
          QStringLiteral("a.기록일자, a.생활기록"), QStringLiteral("T_생활기록"), QString(), QStringLiteral("a.기록일자 DESC, a.순번 DESC"),
-         [](const Query& r) { return pad(text(r, "기록일자"), 10) + sp(2) + value(text(r, "생활기록")); }},
+         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
         {QStringLiteral("*.심사결과"),
          {QStringLiteral("&nbsp;&nbsp;승급일자&nbsp;&nbsp;&nbsp;&nbsp;심사명&nbsp;&nbsp;&nbsp;현급&nbsp;&nbsp;&nbsp;&nbsp;띠")
           + nbsp(5) + QStringLiteral("심사결과평가내용")},
          QStringLiteral("a.승급일자, a.심사명, g.급품명, g.띠색, a.심사결과평가내용"), QStringLiteral("T_심사"),
          QStringLiteral("LEFT JOIN T_급품코드 g ON g.급품코드 = a.급품코드"), QStringLiteral("a.승급일자 DESC"),
          [](const Query& r) {
-             return pad(text(r, "승급일자"), 12) + sp(2) + pad(text(r, "심사명"), 5) + sp(2) + pad(text(r, "급품명"), 6)
-                    + pad(text(r, "띠색"), 9) + value(text(r, "심사결과평가내용"));
+             return pad(text(r, 1), 12) + sp(2) + pad(text(r, 2), 5) + sp(2) + pad(text(r, 3), 6) + pad(text(r, 4), 9)
+                    + value(text(r, 5));
          }},
     };
     return sections;
@@ -76,7 +78,7 @@ const Section& awardSection()
         QStringLiteral("*.시상내역"), {QStringLiteral("&nbsp;&nbsp;시상일자&nbsp;&nbsp;&nbsp;&nbsp;시상명&nbsp;&nbsp;&nbsp;&nbsp;비   고")},
         QStringLiteral("a.지급일자, l.상장명, a.비고"), QStringLiteral("T_상장지급"), QStringLiteral("LEFT JOIN T_상장목록 l ON l.상장코드 = a.상장코드"),
         QStringLiteral("a.지급일자 DESC, a.순번 DESC"),
-        [](const Query& r) { return pad(text(r, "지급일자"), 10) + sp(2) + pad(text(r, "상장명"), 9) + sp(1) + value(text(r, "비고")); }};
+        [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + pad(text(r, 2), 9) + sp(1) + value(text(r, 3)); }};
     return awards;
 }
 
@@ -87,20 +89,19 @@ const QList<Section>& laterSections()
          {QStringLiteral("&nbsp;&nbsp;결석 일자&nbsp;&nbsp;&nbsp;&nbsp;결석사유") + nbsp(6) + QStringLiteral("비고")},
          QStringLiteral("a.결석일자, r.결석사유, a.비고"), QStringLiteral("T_결석"),
          QStringLiteral("LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드"), QStringLiteral("a.결석일자 DESC"),
-         [](const Query& r) { return pad(text(r, "결석일자"), 11) + sp(2) + pad(text(r, "결석사유"), 12) + sp(2) + value(text(r, "비고")); }},
+         [](const Query& r) { return pad(text(r, 1), 11) + sp(2) + pad(text(r, 2), 12) + sp(2) + value(text(r, 3)); }},
         {QStringLiteral("*.수련비납부현황"),
          {QStringLiteral("&nbsp;&nbsp;납부일자") + nbsp(5) + QStringLiteral("납부월") + nbsp(5) + QStringLiteral("금액") + nbsp(7)
           + QStringLiteral("비고")},
          QStringLiteral("a.납부일자, a.년월분, a.납부액, a.비고"), QStringLiteral("T_수련비납부"), QString(), QStringLiteral("a.년월분 DESC"),
          [](const Query& r) {
-             return pad(text(r, "납부일자"), 10) + sp(3) + pad(feeMonth(text(r, "년월분")), 7) + sp(4)
-                    + pad(NumberFormat::format(r.value(QStringLiteral("납부액")), QStringLiteral(",##0")), 9) + sp(2)
-                    + value(text(r, "비고"));
+             return pad(text(r, 1), 10) + sp(3) + pad(feeMonth(text(r, 2)), 7) + sp(4)
+                    + pad(NumberFormat::format(r.value(3), QStringLiteral(",##0")), 9) + sp(2) + value(text(r, 4));
          }},
         {QStringLiteral("*.뺏지지급현황"), {QStringLiteral("&nbsp;&nbsp;지급일자&nbsp;&nbsp;&nbsp;&nbsp;종  류")},
          QStringLiteral("a.지급일자, i.뱃지명"), QStringLiteral("T_뱃지지급"), QStringLiteral("LEFT JOIN T_뱃지항목 i ON i.뱃지코드 = a.뱃지코드"),
          QStringLiteral("a.지급일자 DESC, a.뱃지코드"),
-         [](const Query& r) { return pad(text(r, "지급일자"), 10) + sp(2) + value(text(r, "뱃지명")); }},
+         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
     };
     return sections;
 }
@@ -112,7 +113,7 @@ const Section& pointSection()
         QStringLiteral("*.상벌점내역"), {},
         QStringLiteral("a.벌점일자, i.벌점명, i.벌점수"), QStringLiteral("T_벌점"), QStringLiteral("LEFT JOIN T_벌점항목 i ON i.벌점코드 = a.벌점코드"),
         QStringLiteral("a.벌점일자 DESC, a.순번"),
-        [](const Query& r) { return pad(text(r, "벌점일자"), 10) + sp(2) + pad(text(r, "벌점명"), 30) + sp(2) + text(r, "벌점수"); }};
+        [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + pad(text(r, 2), 30) + sp(2) + text(r, 3); }};
     return points;
 }
 
@@ -129,18 +130,18 @@ const QList<Section>& lastSections()
          QStringLiteral("a.측정일자, a.") + concentration.join(QStringLiteral(", a.")), QStringLiteral("T_집중도"), QString(),
          QStringLiteral("a.측정일자 DESC"),
          [](const Query& r) {
-             QString line = pad(text(r, "측정일자"), 10);
-             for (const QString& column : concentration)
-                 line += rpad(NumberFormat::format(r.number(column), QStringLiteral("##0.0")), 6);
+             QString line = pad(text(r, 1), 10);
+             for (int column = 2; column < 2 + concentration.size(); ++column)
+                 line += rpad(NumberFormat::format(r.value(column).toDouble(), QStringLiteral("##0.0")), 6);
              return line;
          }},
         {QStringLiteral("*.행사참여현황"), {QStringLiteral("&nbsp;&nbsp;참가일자    행 사 명            비 고  ")},
          QStringLiteral("a.참가일자, e.행사명, a.비고"), QStringLiteral("T_행사참가"), QStringLiteral("LEFT JOIN T_행사목록 e ON e.행사코드 = a.행사코드"),
          QStringLiteral("a.참가일자 DESC, a.순번"),
-         [](const Query& r) { return pad(text(r, "참가일자"), 10) + sp(2) + pad(text(r, "행사명"), 20) + value(text(r, "비고")); }},
+         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + pad(text(r, 2), 20) + value(text(r, 3)); }},
         {QStringLiteral("*.공지시항"), {QStringLiteral("&nbsp;&nbsp;공지 일자   공지내용")},
          QStringLiteral("a.공지일자, a.공지사항"), QStringLiteral("T_심사평가공지사항"), QString(), QStringLiteral("a.공지일자 DESC, a.순번"),
-         [](const Query& r) { return pad(text(r, "공지일자"), 10) + sp(2) + value(text(r, "공지사항")); }},
+         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
     };
     return sections;
 }
@@ -160,7 +161,7 @@ MemberLines sectionLines(Session& session, const Section& section, const QString
     query.open();
     MemberLines lines;
     for (bool more = query.first(); more; more = query.next())
-        lines[query.text(QStringLiteral("회원번호"))] << QStringLiteral("&nbsp;") + sp(1) + section.line(query);
+        lines[text(query, 0)] << QStringLiteral("&nbsp;") + sp(1) + section.line(query);
     return lines;
 }
 
@@ -252,15 +253,16 @@ struct Context {
 
     QStringList linesOf(const Section& section, const QString& member) const
     {
-        return lines.value(&section).value(member);
+        const auto ofSection = lines.constFind(&section);
+        return ofSection == lines.constEnd() ? QStringList() : ofSection->value(member);
     }
 };
 
-QString fitnessLine(const QString& label, const FitnessItems::Measures& measures)
+QString fitnessLine(FitnessSummary::Reader& reader, const QString& label, const FitnessItems::Measures& measures)
 {
     QString line = label;
-    for (const QString& value : FitnessSummary::values(measures, QStringLiteral("0.0")))
-        line += sp(1) + rpad(value, 5);
+    for (const QString& cell : reader.cells(measures, QStringLiteral("0.0")))
+        line += sp(1) + cell;
     return line;
 }
 
@@ -273,18 +275,16 @@ void addFitness(NoticeRecord& record, const Trainee& trainee, Context& context)
         .line(QStringLiteral("*.체력측정"))
         .line(QStringLiteral("&nbsp;&nbsp;측정 일자") + nbsp(5) + context.fitnessHeadings);
     for (const FitnessSummary::Test& test : summary.latest) {
-        QStringList values;
-        for (const QString& value : FitnessSummary::values(test.measures, QString()))
-            values << rpad(value, 5);
-        record.line(QStringLiteral("&nbsp;") + sp(1) + pad(test.date, 11) + sp(2) + values.join(sp(1)));
+        const QStringList cells = context.fitness.cells(test.measures, QString());
+        record.line(QStringLiteral("&nbsp;") + sp(1) + pad(test.date, 11) + sp(2) + cells.join(sp(1)));
     }
     const QString indent = nbsp(2);
-    record.line(fitnessLine(indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("초  "), summary.first))
-        .line(fitnessLine(indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("종  "), summary.last))
-        .line(fitnessLine(indent + QStringLiteral("증") + nbsp(6) + QStringLiteral("감  "), summary.change))
-        .line(fitnessLine(indent + QStringLiteral("평") + nbsp(6) + QStringLiteral("균  "), summary.peers));
+    record.line(fitnessLine(context.fitness, indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("초  "), summary.first))
+        .line(fitnessLine(context.fitness, indent + QStringLiteral("최") + nbsp(6) + QStringLiteral("종  "), summary.last))
+        .line(fitnessLine(context.fitness, indent + QStringLiteral("증") + nbsp(6) + QStringLiteral("감  "), summary.change))
+        .line(fitnessLine(context.fitness, indent + QStringLiteral("평") + nbsp(6) + QStringLiteral("균  "), summary.peers));
     if (summary.norm)
-        record.line(fitnessLine(indent + QStringLiteral("문&nbsp;&nbsp;체&nbsp;&nbsp;부  "), *summary.norm));
+        record.line(fitnessLine(context.fitness, indent + QStringLiteral("문&nbsp;&nbsp;체&nbsp;&nbsp;부  "), *summary.norm));
 }
 
 void addSections(NoticeRecord& record, const Context& context, const QString& member, const QList<Section>& sections)
