@@ -156,7 +156,5 @@ void TfPri8010::btnIssueClick()
 
 void TfPri8010::openCard()
 {
-    const QString number = lvList_->currentKey();
-    if (!number.isEmpty())
-        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+    mainWindow_.opener().openMemberCard(lvList_->currentKey());
 }

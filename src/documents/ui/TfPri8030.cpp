@@ -133,5 +133,5 @@ void TfPri8030::openCard(const QModelIndex& index)
     if (!index.isValid())
         return;
     const QString number = list_->item(index.row(), 0)->text();
-    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+    mainWindow_.opener().openMemberCard(number);
 }

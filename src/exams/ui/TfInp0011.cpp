@@ -240,7 +240,7 @@ void TfInp0011::openCard(const QModelIndex& index)
 {
     if (!index.isValid() || index.row() >= rows_.size() || model_->item(index.row(), index.column())->isEditable())
         return;
-    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), rows_[index.row()].member}});
+    mainWindow_.opener().openMemberCard(rows_[index.row()].member);
 }
 
 void TfInp0011::cancel()

@@ -9,7 +9,6 @@
 #include "members/LeaveRestReturn.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/CommandMap.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -188,5 +187,5 @@ void TfPri0050::makeData()
 
 void TfPri0050::openCard(const QString& memberNumber)
 {
-    mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), memberNumber}});
+    mainWindow_.opener().openMemberCard(memberNumber);
 }

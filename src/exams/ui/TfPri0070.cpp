@@ -144,7 +144,5 @@ void TfPri0070::btnIssueClick()
 
 void TfPri0070::openCard()
 {
-    const QString number = lvList_->currentKey();
-    if (!number.isEmpty())
-        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+    mainWindow_.opener().openMemberCard(lvList_->currentKey());
 }

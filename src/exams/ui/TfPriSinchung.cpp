@@ -7,7 +7,6 @@
 #include "members/LeaveRestReturn.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/CommandMap.h"
 #include "shell/ui/ActionGuard.h"
 #include "shell/ui/KitCombos.h"
 #include "shell/ui/KitFields.h"
@@ -59,7 +58,7 @@ TfPriSinchung::TfPriSinchung(TfMain& mainWindow, QWidget* parent) : WorkScreen(p
     for (int column = kFirstHidden; column < kHeaders.size(); ++column)
         list_->setColumnHidden(column, true);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        mainWindow_.opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), item->text(0)}});
+        mainWindow_.opener().openMemberCard(item->text(0));
     });
     layout->addWidget(list_, 1);
     buildToolbar(layout);
