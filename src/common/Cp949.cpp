@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 namespace Cp949 {
 namespace {
@@ -86,38 +87,48 @@ qsizetype wholeCharacters(const QByteArray& bytes)
     return index > bytes.size() ? bytes.size() - 1 : bytes.size();
 }
 
-// The two bytes of every Hangul syllable, asked of iconv once; empty when
-// the system's code page lacks any of them, and then iconv is asked each time.
-class HangulTable {
+// The bytes of each character of the Basic Multilingual Plane, asked of
+// iconv the first time it is met: the files repeat the same few thousand
+// syllables and a handful of symbols ("☆" ends every logical line) hundreds
+// of thousands of times. The code page keeps no state between characters,
+// so a character's bytes are the same wherever it stands.
+class CharacterTable {
 public:
-    static constexpr char16_t kFirst = 0xAC00;
-    static constexpr char16_t kLast = 0xD7A3;
-
-    HangulTable()
+    // Puts down the bytes of `code`; false for a surrogate half, which only
+    // a run through iconv can take.
+    bool put(char16_t code, char*& out)
     {
-        QString syllables;
-        for (char16_t code = kFirst; code <= kLast; ++code)
-            syllables += QChar(code);
-        const QByteArray bytes = toCp949().run(syllables.toUtf8(), 0, '?');
-        if (bytes.size() == 2 * syllables.size() && !bytes.contains('?'))
-            bytes_ = bytes;
-    }
-    bool has(char16_t code) const { return code >= kFirst && code <= kLast && !bytes_.isEmpty(); }
-    char* put(char16_t code, char* out) const
-    {
-        const char* pair = bytes_.constData() + 2 * (code - kFirst);
-        *out++ = pair[0];
-        *out++ = pair[1];
-        return out;
+        if (QChar::isSurrogate(code))
+            return false;
+        Entry& entry = entries_[code];
+        if (entry.length == 0)
+            entry = lookUp(code);
+        *out++ = entry.bytes[0];
+        if (entry.length == 2)
+            *out++ = entry.bytes[1];
+        return true;
     }
 
 private:
-    QByteArray bytes_;
+    struct Entry {
+        char bytes[2] = {0, 0};
+        quint8 length = 0;
+    };
+    static Entry lookUp(char16_t code)
+    {
+        const QByteArray bytes = toCp949().run(QString(QChar(code)).toUtf8(), 0, '?');
+        Entry entry;
+        entry.length = bytes.size() == 2 ? 2 : 1;
+        entry.bytes[0] = bytes.isEmpty() ? '?' : bytes[0];
+        entry.bytes[1] = entry.length == 2 ? bytes[1] : 0;
+        return entry;
+    }
+    std::vector<Entry> entries_ = std::vector<Entry>(0x10000);
 };
 
-const HangulTable& hangulTable()
+CharacterTable& characterTable()
 {
-    static const HangulTable table;
+    static CharacterTable table;
     return table;
 }
 
@@ -132,12 +143,11 @@ int charBytes(const QString& text, int index, int* units)
 
 QByteArray encode(const QString& text)
 {
-    // ASCII and Hangul syllables, nearly all the text of the files written,
-    // are put down directly; only the rest goes through iconv, run by run
-    // (the code page keeps no state between characters).
-    const HangulTable& hangul = hangulTable();
+    CharacterTable& table = characterTable();
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype count = text.size();
+    // Two bytes at most for each character of the plane; characters beyond
+    // it (surrogate pairs) are made room for as they come.
     QByteArray out(count * 2, Qt::Uninitialized);
     char* end = out.data();
     for (qsizetype i = 0; i < count;) {
@@ -145,12 +155,11 @@ QByteArray encode(const QString& text)
         if (code < 0x80) {
             *end++ = char(code);
             ++i;
-        } else if (hangul.has(code)) {
-            end = hangul.put(code, end);
+        } else if (table.put(code, end)) {
             ++i;
         } else {
             qsizetype next = i + 1;
-            while (next < count && units[next] >= 0x80 && !hangul.has(units[next]))
+            while (next < count && QChar::isSurrogate(units[next]))
                 ++next;
             const QByteArray converted = toCp949().run(QStringView(units + i, next - i).toUtf8(), 0, '?');
             const qsizetype at = end - out.data();

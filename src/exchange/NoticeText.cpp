@@ -118,16 +118,28 @@ int shownBytes(const QString& text)
     return plain;
 }
 
+// pad and rpad make each padded value with one allocation: a file pads
+// hundreds of thousands of them.
 QString pad(const QString& text, int bytes)
 {
     const QString trimmed = text.trimmed();
-    return value(trimmed) + sp(bytes - shownBytes(trimmed));
+    const int missing = bytes - shownBytes(trimmed);
+    QString out = value(trimmed);
+    if (missing > 0)
+        out.resize(out.size() + missing, QLatin1Char(' '));
+    return out;
 }
 
 QString rpad(const QString& text, int bytes)
 {
     const QString trimmed = text.trimmed();
-    return sp(bytes - shownBytes(trimmed)) + value(trimmed);
+    const QString shown = value(trimmed);
+    const int missing = std::max(0, bytes - shownBytes(trimmed));
+    QString out;
+    out.reserve(missing + shown.size());
+    out.resize(missing, QLatin1Char(' '));
+    out += shown;
+    return out;
 }
 
 QString sp(int count)

@@ -9,6 +9,7 @@
 #include "exchange/NoticeFile.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <functional>
 
@@ -55,18 +56,18 @@ const QList<Section>& recordSections()
     static const QList<Section> sections{
         {QStringLiteral("*.건의사항"), {QStringLiteral("&nbsp;&nbsp;건의일자&nbsp;&nbsp;&nbsp;&nbsp;건의내용")},
          QStringLiteral("a.건의일자, a.건의사항"), QStringLiteral("T_건의사항"), QString(), QStringLiteral("a.건의일자 DESC, a.순번 DESC"),
-         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
+         [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % value(text(r, 2)); }},
         {QStringLiteral("*.생활기록"), {QStringLiteral("&nbsp;&nbsp;기록일자&nbsp;&nbsp;&nbsp;&nbsp;생활기록내용")},
          QStringLiteral("a.기록일자, a.생활기록"), QStringLiteral("T_생활기록"), QString(), QStringLiteral("a.기록일자 DESC, a.순번 DESC"),
-         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
+         [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % value(text(r, 2)); }},
         {QStringLiteral("*.심사결과"),
          {QStringLiteral("&nbsp;&nbsp;승급일자&nbsp;&nbsp;&nbsp;&nbsp;심사명&nbsp;&nbsp;&nbsp;현급&nbsp;&nbsp;&nbsp;&nbsp;띠")
           + nbsp(5) + QStringLiteral("심사결과평가내용")},
          QStringLiteral("a.승급일자, a.심사명, g.급품명, g.띠색, a.심사결과평가내용"), QStringLiteral("T_심사"),
          QStringLiteral("LEFT JOIN T_급품코드 g ON g.급품코드 = a.급품코드"), QStringLiteral("a.승급일자 DESC"),
-         [](const Query& r) {
-             return pad(text(r, 1), 12) + sp(2) + pad(text(r, 2), 5) + sp(2) + pad(text(r, 3), 6) + pad(text(r, 4), 9)
-                    + value(text(r, 5));
+         [](const Query& r) -> QString {
+             return pad(text(r, 1), 12) % sp(2) % pad(text(r, 2), 5) % sp(2) % pad(text(r, 3), 6) % pad(text(r, 4), 9)
+                    % value(text(r, 5));
          }},
     };
     return sections;
@@ -78,7 +79,7 @@ const Section& awardSection()
         QStringLiteral("*.시상내역"), {QStringLiteral("&nbsp;&nbsp;시상일자&nbsp;&nbsp;&nbsp;&nbsp;시상명&nbsp;&nbsp;&nbsp;&nbsp;비   고")},
         QStringLiteral("a.지급일자, l.상장명, a.비고"), QStringLiteral("T_상장지급"), QStringLiteral("LEFT JOIN T_상장목록 l ON l.상장코드 = a.상장코드"),
         QStringLiteral("a.지급일자 DESC, a.순번 DESC"),
-        [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + pad(text(r, 2), 9) + sp(1) + value(text(r, 3)); }};
+        [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % pad(text(r, 2), 9) % sp(1) % value(text(r, 3)); }};
     return awards;
 }
 
@@ -89,19 +90,19 @@ const QList<Section>& laterSections()
          {QStringLiteral("&nbsp;&nbsp;결석 일자&nbsp;&nbsp;&nbsp;&nbsp;결석사유") + nbsp(6) + QStringLiteral("비고")},
          QStringLiteral("a.결석일자, r.결석사유, a.비고"), QStringLiteral("T_결석"),
          QStringLiteral("LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드"), QStringLiteral("a.결석일자 DESC"),
-         [](const Query& r) { return pad(text(r, 1), 11) + sp(2) + pad(text(r, 2), 12) + sp(2) + value(text(r, 3)); }},
+         [](const Query& r) -> QString { return pad(text(r, 1), 11) % sp(2) % pad(text(r, 2), 12) % sp(2) % value(text(r, 3)); }},
         {QStringLiteral("*.수련비납부현황"),
          {QStringLiteral("&nbsp;&nbsp;납부일자") + nbsp(5) + QStringLiteral("납부월") + nbsp(5) + QStringLiteral("금액") + nbsp(7)
           + QStringLiteral("비고")},
          QStringLiteral("a.납부일자, a.년월분, a.납부액, a.비고"), QStringLiteral("T_수련비납부"), QString(), QStringLiteral("a.년월분 DESC"),
-         [](const Query& r) {
-             return pad(text(r, 1), 10) + sp(3) + pad(feeMonth(text(r, 2)), 7) + sp(4)
-                    + pad(NumberFormat::format(r.value(3), QStringLiteral(",##0")), 9) + sp(2) + value(text(r, 4));
+         [](const Query& r) -> QString {
+             return pad(text(r, 1), 10) % sp(3) % pad(feeMonth(text(r, 2)), 7) % sp(4)
+                    % pad(NumberFormat::format(r.value(3), QStringLiteral(",##0")), 9) % sp(2) % value(text(r, 4));
          }},
         {QStringLiteral("*.뺏지지급현황"), {QStringLiteral("&nbsp;&nbsp;지급일자&nbsp;&nbsp;&nbsp;&nbsp;종  류")},
          QStringLiteral("a.지급일자, i.뱃지명"), QStringLiteral("T_뱃지지급"), QStringLiteral("LEFT JOIN T_뱃지항목 i ON i.뱃지코드 = a.뱃지코드"),
          QStringLiteral("a.지급일자 DESC, a.뱃지코드"),
-         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
+         [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % value(text(r, 2)); }},
     };
     return sections;
 }
@@ -113,7 +114,7 @@ const Section& pointSection()
         QStringLiteral("*.상벌점내역"), {},
         QStringLiteral("a.벌점일자, i.벌점명, i.벌점수"), QStringLiteral("T_벌점"), QStringLiteral("LEFT JOIN T_벌점항목 i ON i.벌점코드 = a.벌점코드"),
         QStringLiteral("a.벌점일자 DESC, a.순번"),
-        [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + pad(text(r, 2), 30) + sp(2) + text(r, 3); }};
+        [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % pad(text(r, 2), 30) % sp(2) % text(r, 3); }};
     return points;
 }
 
@@ -129,7 +130,7 @@ const QList<Section>& lastSections()
           QStringLiteral("&nbsp;&nbsp;측정일자    자신  나이  기간  전체  자신  나이  기간  전체  자신  나이  기간  전체")},
          QStringLiteral("a.측정일자, a.") + concentration.join(QStringLiteral(", a.")), QStringLiteral("T_집중도"), QString(),
          QStringLiteral("a.측정일자 DESC"),
-         [](const Query& r) {
+         [](const Query& r) -> QString {
              QString line = pad(text(r, 1), 10);
              for (int column = 2; column < 2 + concentration.size(); ++column)
                  line += rpad(NumberFormat::format(r.value(column).toDouble(), QStringLiteral("##0.0")), 6);
@@ -138,16 +139,18 @@ const QList<Section>& lastSections()
         {QStringLiteral("*.행사참여현황"), {QStringLiteral("&nbsp;&nbsp;참가일자    행 사 명            비 고  ")},
          QStringLiteral("a.참가일자, e.행사명, a.비고"), QStringLiteral("T_행사참가"), QStringLiteral("LEFT JOIN T_행사목록 e ON e.행사코드 = a.행사코드"),
          QStringLiteral("a.참가일자 DESC, a.순번"),
-         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + pad(text(r, 2), 20) + value(text(r, 3)); }},
+         [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % pad(text(r, 2), 20) % value(text(r, 3)); }},
         {QStringLiteral("*.공지시항"), {QStringLiteral("&nbsp;&nbsp;공지 일자   공지내용")},
          QStringLiteral("a.공지일자, a.공지사항"), QStringLiteral("T_심사평가공지사항"), QString(), QStringLiteral("a.공지일자 DESC, a.순번"),
-         [](const Query& r) { return pad(text(r, 1), 10) + sp(2) + value(text(r, 2)); }},
+         [](const Query& r) -> QString { return pad(text(r, 1), 10) % sp(2) % value(text(r, 2)); }},
     };
     return sections;
 }
 
-// Lines of a section by member number, for every asked member at once.
-using MemberLines = QHash<QString, QStringList>;
+// A section's lines of each member, by member number, joined as they are
+// written: "&nbsp; " + the row's line + "☆" for each row. A member's lines
+// are one string, not a list, for the quarter of a million rows of a file.
+using MemberLines = QHash<QString, QString>;
 
 // The twelve latest rows of each asked member in one statement, written as
 // the section's lines.
@@ -159,21 +162,30 @@ MemberLines sectionLines(Session& session, const Section& section, const QString
     query.setText(MemberBatch::kParameter, asked);
     query.setForwardOnly(true);
     query.open();
+    static const QString rowStart = QStringLiteral("&nbsp;") + sp(1);
     MemberLines lines;
-    for (bool more = query.first(); more; more = query.next())
-        lines[text(query, 0)] << QStringLiteral("&nbsp;") + sp(1) + section.line(query);
+    QString member;
+    QString* joined = nullptr;
+    for (bool more = query.first(); more; more = query.next()) {
+        // A member's rows come together: the hash is asked once per member.
+        const QString number = text(query, 0);
+        if (!joined || number != member) {
+            member = number;
+            joined = &lines[member];
+        }
+        *joined += rowStart % section.line(query) % NoticeText::kStar;
+    }
     return lines;
 }
 
-void addSection(NoticeRecord& record, const Section& section, const QStringList& headings, const QStringList& lines)
+void addSection(NoticeRecord& record, const Section& section, const QStringList& headings, const QString& lines)
 {
     if (lines.isEmpty())
         return;
     record.line(QString()).line(section.title);
     for (const QString& heading : headings)
         record.line(heading);
-    for (const QString& line : lines)
-        record.line(line);
+    record.text(lines);
 }
 
 // What is trained at each grade: the texts that are not blank, by grade
@@ -251,10 +263,10 @@ struct Context {
     QHash<QString, PointSums> points;
     QHash<const Section*, MemberLines> lines;
 
-    QStringList linesOf(const Section& section, const QString& member) const
+    QString linesOf(const Section& section, const QString& member) const
     {
         const auto ofSection = lines.constFind(&section);
-        return ofSection == lines.constEnd() ? QStringList() : ofSection->value(member);
+        return ofSection == lines.constEnd() ? QString() : ofSection->value(member);
     }
 };
 
