@@ -18,21 +18,32 @@ void writeLines(const QString& path, const QStringList& lines)
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    writeBytes(path, QList<QByteArray>{bytes});
+    Writer file(path);
+    file.append(bytes);
+    file.commit();
 }
 
-void writeBytes(const QString& path, const QList<QByteArray>& pieces)
+Writer::Writer(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path))
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const QByteArray& piece : pieces)
-        written = written && file.write(piece) == piece.size();
-    written = written && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    written_ = file_->open(QIODevice::WriteOnly);
+}
+
+// QSaveFile removes its temporary file when it is destroyed uncommitted.
+Writer::~Writer() = default;
+
+void Writer::append(const QByteArray& bytes)
+{
+    written_ = written_ && file_->write(bytes) == bytes.size();
+}
+
+void Writer::commit()
+{
+    written_ = written_ && file_->commit();
+    if (!written_) {
+        const QString reason = file_->errorString();
+        file_->cancelWriting();
         throw UserError(QStringLiteral("파일을 저장하지 못했습니다.\r파일: %1\r자세한 내용: %2")
-                            .arg(QDir::toNativeSeparators(path), reason));
+                            .arg(QDir::toNativeSeparators(path_), reason));
     }
 }
 

@@ -91,6 +91,12 @@ void Session::applyDurabilitySettings()
     // set; it is only taken as pages are read.
     pragma.setSql(QStringLiteral("PRAGMA cache_size = -32768"));
     pragma.open();
+    // Pages are read straight from the operating system's file cache rather
+    // than copied into the engine's: the files written for every member read
+    // a large part of the data file at once. Changes are still written
+    // through the journal as before; only reading is mapped.
+    pragma.setSql(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    pragma.open();
 }
 
 // Without statistics the planner guesses, and on a large dojang it may read

@@ -2,7 +2,6 @@
 
 #include "common/Clock.h"
 #include "common/Cp949.h"
-#include "common/ExchangeFile.h"
 #include "common/ProgramFolder.h"
 #include "datastore/Query.h"
 
@@ -42,10 +41,7 @@ QString created(const QString& path)
 }
 }
 
-NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind)
-{
-    pieces_ << Cp949::encode(QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar).append("\r\n");
-}
+NoticeFile::NoticeFile(NoticeKind kind) : kind_(kind) {}
 
 QString NoticeFile::path(NoticeKind kind)
 {
@@ -54,18 +50,27 @@ QString NoticeFile::path(NoticeKind kind)
                                + QString::fromUtf8(names.file));
 }
 
+ExchangeFile::Writer& NoticeFile::output()
+{
+    if (!output_) {
+        const QString target = path(kind_);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        output_ = std::make_unique<ExchangeFile::Writer>(target);
+        output_->append(Cp949::encode(QString::fromUtf8(kindFile(kind_).header) + NoticeText::kStar).append("\r\n"));
+    }
+    return *output_;
+}
+
 void NoticeFile::add(const NoticeRecord& record)
 {
-    pieces_ << Cp949::encode(record.str()).append("\r\n");
+    output().append(Cp949::encode(record.str()).append("\r\n"));
     ++recordCount_;
 }
 
-QString NoticeFile::write() const
+QString NoticeFile::write()
 {
-    const QString target = path(kind_);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    ExchangeFile::writeBytes(target, pieces_);
-    return target;
+    output().commit();
+    return path(kind_);
 }
 
 NoticeDojang NoticeDojang::read(Session& session)

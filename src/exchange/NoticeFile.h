@@ -1,9 +1,11 @@
 #pragma once
 #include "exchange/NoticeText.h"
 
-#include <QByteArray>
-#include <QList>
+#include "common/ExchangeFile.h"
+
 #include <QString>
+
+#include <memory>
 
 class Session;
 
@@ -29,17 +31,20 @@ public:
     static QString path(NoticeKind kind);          // the full path under the program folder
     void add(const NoticeRecord& record);
     int recordCount() const { return recordCount_; }
-    // Writes the file whole (a missing folder is made), replacing the last
-    // run's only once the new one is complete; returns its path. A failure
-    // throws UserError naming the file and leaves the old file as it was.
-    QString write() const;
+    // Finishes the file (a missing folder is made), replacing the last run's
+    // only once the new one is complete; returns its path. A failure throws
+    // UserError naming the file and leaves the old file as it was, as does a
+    // file dropped unfinished.
+    QString write();
 
 private:
+    ExchangeFile::Writer& output();
+
     NoticeKind kind_;
-    // The header and the records added so far, already encoded with their
-    // line ends: the files run to tens of megabytes, held once as bytes, a
-    // piece per record so that the whole is never copied as it grows.
-    QList<QByteArray> pieces_;
+    // The files run to tens of megabytes: each record goes to the disk as it
+    // is added, beside the old file until write(). Nothing is touched before
+    // the first record, so a run that writes no file leaves no folder.
+    std::unique_ptr<ExchangeFile::Writer> output_;
     int recordCount_ = 0;
 };
 

@@ -351,26 +351,40 @@ QHash<QString, Trainee> trainees(Session& session, const QString& asked)
     return found;
 }
 
-}
-
-QString write(Session& session, const QStringList& ticked)
+// Reads everything the records of `batch` show into the context (a member
+// listed twice is read once) and returns their head values.
+QHash<QString, Trainee> readBatch(Session& session, Context& context, const QStringList& batch)
 {
-    QStringList members = ticked;
+    QStringList members = batch;
     members.removeDuplicates();
     const QString asked = JsonList::of(members);
-    FitnessSummary::Reader fitness(session);
-    fitness.preload(members);
-    Context context{NoticeDojang::read(session), FitnessSummary::itemHeadings(session), fitness, trainingByGrade(session),
-                    pointSums(session, asked), {}};
+    context.fitness.preload(members);
+    context.points = pointSums(session, asked);
     for (const QList<Section>* group : {&recordSections(), &laterSections(), &lastSections()})
         for (const Section& section : *group)
             context.lines.insert(&section, sectionLines(session, section, asked));
     for (const Section* section : {&awardSection(), &pointSection()})
         context.lines.insert(section, sectionLines(session, *section, asked));
-    const QHash<QString, Trainee> found = trainees(session, asked);
+    return trainees(session, asked);
+}
+
+// Members are read and written a few hundred at a time: a file for a whole
+// large dojang then holds one batch's lines in memory, not every member's.
+constexpr qsizetype kBatchSize = 500;
+
+}
+
+QString write(Session& session, const QStringList& ticked)
+{
+    FitnessSummary::Reader fitness(session);
+    Context context{NoticeDojang::read(session), FitnessSummary::itemHeadings(session), fitness, trainingByGrade(session), {}, {}};
     NoticeFile file(NoticeKind::TraineeData);
-    for (const QString& number : ticked)
-        file.add(record(found.value(number, Trainee{number, {}, {}, {}, {}, {}, {}}), context));
+    for (qsizetype start = 0; start < ticked.size(); start += kBatchSize) {
+        const QStringList batch = ticked.mid(start, kBatchSize);
+        const QHash<QString, Trainee> found = readBatch(session, context, batch);
+        for (const QString& number : batch)
+            file.add(record(found.value(number, Trainee{number, {}, {}, {}, {}, {}, {}}), context));
+    }
     return file.write();
 }
 

@@ -73,19 +73,28 @@ TEST_F(NoticeFileTest, WritesTheHeaderAndRecordsReplacingTheLastRunOnlyWhenWhole
     EXPECT_EQ(bytesOf(path), fileOf({QStringLiteral("SMS전송☆"), QStringLiteral("홍길동☆010-1234-5678")}));
     EXPECT_EQ(NoticeMessages::created(path), QDir::toNativeSeparators(path) + QStringLiteral(" 파일이 생성되었습니다."));
 
-    NoticeFile large(NoticeKind::Sms);
+    // Records go to the disk as they are added: the disk fills among them.
     NoticeRecord long_;
     long_.text(QString(300, QChar(u'가')));
-    for (int i = 0; i < 100; ++i)
-        large.add(long_);
     try {
         FileSizeLimit diskFull(4096);
+        NoticeFile large(NoticeKind::Sms);
+        for (int i = 0; i < 100; ++i)
+            large.add(long_);
         large.write();
         ADD_FAILURE() << "written";
     } catch (const UserError& error) {
         EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
     }
     EXPECT_EQ(bytesOf(path), fileOf({QStringLiteral("SMS전송☆"), QStringLiteral("홍길동☆010-1234-5678")}));
+
+    // A run given up half-way (a failed read) drops its file unfinished.
+    {
+        NoticeFile dropped(NoticeKind::Sms);
+        dropped.add(long_);
+    }
+    EXPECT_EQ(bytesOf(path), fileOf({QStringLiteral("SMS전송☆"), QStringLiteral("홍길동☆010-1234-5678")}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("SMS전송.txt")});
 }
 
 }
