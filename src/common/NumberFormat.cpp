@@ -81,7 +81,9 @@ double round(double value, int places)
 {
     if (!std::isfinite(value))
         return value;
-    const double magnitude = QString::fromStdString(roundedDigits(std::fabs(value), places)).toDouble();
+    const std::string digits = roundedDigits(std::fabs(value), places);
+    double magnitude = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     return value < 0 ? -magnitude : magnitude;
 }
 

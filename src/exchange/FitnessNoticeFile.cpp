@@ -13,33 +13,44 @@ using NoticeText::pad;
 using NoticeText::sp;
 
 const QString kNbsp = QStringLiteral("&nbsp;");
+const QString kBlank = QStringLiteral(" ");
 
-QString summaryLine(FitnessSummary::Reader& reader, const QString& label, const FitnessItems::Measures& measures)
+// Lines are put into the record piece by piece, never built apart first:
+// a file for a large dojang writes two million cells.
+void addSummaryLine(NoticeRecord& record, FitnessSummary::Reader& reader, const QString& label, const FitnessItems::Measures& measures)
 {
-    QString line = label;
+    record.text(label);
     for (const QString& cell : reader.cells(measures, QStringLiteral("0.0")))
-        line += sp(1) + kNbsp + cell;
-    return line;
+        record.text(kBlank).text(kNbsp).text(cell);
+    record.line(QString());
+}
+
+void addTestLine(NoticeRecord& record, FitnessSummary::Reader& reader, const FitnessSummary::Test& test)
+{
+    const QStringList cells = reader.cells(test.measures, QString());
+    record.text(kBlank).text(pad(test.date, 15)).text(sp(2));
+    for (int i = 0; i < FitnessItems::kCount; ++i)
+        record.text(kNbsp).text(cells.at(i)).text(kBlank);
+    record.text(kNbsp).line(cells.last());
 }
 
 void addTests(NoticeRecord& record, FitnessSummary::Reader& reader, const FitnessSummary::Summary& summary, const QString& headings)
 {
+    static const QString gap = QStringLiteral("&nbsp;").repeated(9);
+    static const QString firstLabel = QStringLiteral("최") + gap + QStringLiteral("초  ");
+    static const QString lastLabel = QStringLiteral("최") + gap + QStringLiteral("종  ");
+    static const QString changeLabel = QStringLiteral("증") + gap + QStringLiteral("감  ");
+    static const QString peersLabel = QStringLiteral("평") + gap + QStringLiteral("균  ");
     record.line(QStringLiteral("<font color=\"navy\">※.체력측정 결과"))
         .line(QStringLiteral("측&nbsp;정&nbsp;일&nbsp;자&nbsp;&nbsp;&nbsp;") + headings + QStringLiteral("&nbsp;&nbsp;&nbsp;"));
-    for (const FitnessSummary::Test& test : summary.latest) {
-        const QStringList cells = reader.cells(test.measures, QString());
-        QString line = sp(1) + pad(test.date, 15) + sp(2);
-        for (int i = 0; i < FitnessItems::kCount; ++i)
-            line += kNbsp + cells.at(i) + sp(1);
-        record.line(line + kNbsp + cells.last());
-    }
-    const QString gap = QStringLiteral("&nbsp;").repeated(9);
-    record.line(summaryLine(reader, QStringLiteral("최") + gap + QStringLiteral("초  "), summary.first))
-        .line(summaryLine(reader, QStringLiteral("최") + gap + QStringLiteral("종  "), summary.last))
-        .line(summaryLine(reader, QStringLiteral("증") + gap + QStringLiteral("감  "), summary.change))
-        .line(summaryLine(reader, QStringLiteral("평") + gap + QStringLiteral("균  "), summary.peers));
+    for (const FitnessSummary::Test& test : summary.latest)
+        addTestLine(record, reader, test);
+    addSummaryLine(record, reader, firstLabel, summary.first);
+    addSummaryLine(record, reader, lastLabel, summary.last);
+    addSummaryLine(record, reader, changeLabel, summary.change);
+    addSummaryLine(record, reader, peersLabel, summary.peers);
     if (summary.norm)
-        record.line(summaryLine(reader, QStringLiteral("문&nbsp;&nbsp;&nbsp;체&nbsp;&nbsp;&nbsp;부"), *summary.norm));
+        addSummaryLine(record, reader, QStringLiteral("문&nbsp;&nbsp;&nbsp;체&nbsp;&nbsp;&nbsp;부"), *summary.norm);
     record.text(QStringLiteral("</font>")).line(QString());
 }
 
