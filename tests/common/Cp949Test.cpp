@@ -22,6 +22,25 @@ TEST(Cp949, WritesWhatItCannotHoldAsQuestionMarks)
     EXPECT_EQ(Cp949::decode(QByteArray("A\xFF" "B")), QStringLiteral("A?B"));
 }
 
+// Symbols, Hanja, jamo and kana are found once and then written from what
+// was found: the second time a character comes its bytes must be the same.
+TEST(Cp949, WritesEveryCharacterTheSameEachTimeItComes)
+{
+    const struct {
+        const char* text;
+        QByteArray bytes;
+    } cases[] = {
+        {"☆", "\xA1\xD9"}, {"·", "\xA1\xA4"}, {"漢", "\xF9\xD3"}, {"ㄱ", "\xA4\xA1"},
+        {"ア", "\xAB\xA2"}, {"①", "\xA8\xE7"}, {"ğ", "?"},            {"ℵ", "?"},
+    };
+    for (const auto& c : cases) {
+        const QString character = QString::fromUtf8(c.text);
+        EXPECT_EQ(Cp949::encode(character), c.bytes) << c.text;
+        EXPECT_EQ(Cp949::encode(QStringLiteral("가") + character + QStringLiteral("A") + character), "\xB0\xA1" + c.bytes + "A" + c.bytes)
+            << c.text;
+    }
+}
+
 struct CutCase {
     const char* text;
     int bytes;
