@@ -154,6 +154,18 @@ TEST_F(TraineeDataFileTest, EveryTraineeGetsHisOwnRowsWhateverTheOrderHeWasTicke
     EXPECT_EQ(bytesOf(TraineeDataFile::write(data.session(), {QStringLiteral("200801003"), QStringLiteral("200801002"),
                                                                QStringLiteral("200801001"), QStringLiteral("200801003")})),
               fileOf({QStringLiteral("수련생자료☆"), park, head(QStringLiteral("김철수"), QString(), QString()), lee, park}));
+
+    // A long list is read a part at a time: a trainee first met in a later
+    // part gets his rows, and one ticked in two parts is written alike.
+    QStringList longList{QStringLiteral("200801003")};
+    QStringList expected{QStringLiteral("수련생자료☆"), park};
+    for (int i = 0; i < 600; ++i) {
+        longList << QStringLiteral("200801002");
+        expected << head(QStringLiteral("김철수"), QString(), QString());
+    }
+    longList << QStringLiteral("200801003") << QStringLiteral("200801001");
+    expected << park << lee;
+    EXPECT_EQ(bytesOf(TraineeDataFile::write(data.session(), longList)), fileOf(expected));
 }
 
 }
