@@ -1,9 +1,8 @@
 #include "exams/ui/TfPri0050.h"
 
-#include "common/Clock.h"
 #include "datastore/DojangRecord.h"
-#include "datastore/RecordRules.h"
 #include "documents/HomeLetters.h"
+#include "exams/ui/ExamLetterFields.h"
 #include "exchange/ExamNoticeFile.h"
 #include "exchange/NoticeFile.h"
 #include "members/LeaveRestReturn.h"
@@ -52,8 +51,7 @@ TfPri0050::TfPri0050(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     buildToolbar(layout);
     guardedAction(this, [this] {
         Session& session = mainWindow_.session();
-        division_->fill(session);
-        number_->setValue(QString::number(RecordRules::nextExamNumber(session)));
+        exam_->load(session);
         memo_->setPlainText(HomeLetters::read(session, HomeLetters::Kind::Exam).trimmed().isEmpty()
                                 ? QString()
                                 : HomeLetters::read(session, HomeLetters::Kind::Exam));
@@ -62,22 +60,14 @@ TfPri0050::TfPri0050(TfMain& mainWindow, QWidget* parent) : WorkScreen(parent), 
     });
 }
 
+TfPri0050::~TfPri0050() = default;
+
 QWidget* TfPri0050::buildInputs()
 {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), box);
-    examDate_ = new Kit::DateField(QStringLiteral("dtpExamDate"), box);
-    examDate_->setDate(Clock::today());
-    time_ = new QTimeEdit(QTime(10, 0), box);
-    time_->setObjectName(QStringLiteral("tmExamTime"));
-    time_->setDisplayFormat(QStringLiteral("HH:mm"));
-    place_ = new Kit::TextField(QStringLiteral("edtPlace"), box, 50);
-    place_->setValue(QStringLiteral("본 체육관"));
-    number_ = new Kit::TextField(QStringLiteral("sim_num"), box, 3);
-    attire_ = new Kit::TextField(QStringLiteral("edtAttire"), box, 50);
-    attire_->setValue(QStringLiteral("도복"));
+    exam_ = std::make_unique<ExamLetterFields>(grid, box);
     memo_ = new QPlainTextEdit(box);
     memo_->setObjectName(QStringLiteral("sim_Main"));
     memo_->setAccessibleName(QStringLiteral("심사 내용"));
@@ -96,12 +86,6 @@ QWidget* TfPri0050::buildInputs()
     styles->addButton(formsStyle_);
     formStyle_->setChecked(true);
 
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, box), 0, 0);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일"), examDate_, box), 0, 1);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("시    간"), time_, box), 0, 2);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("횟    수"), number_, box), 0, 3);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 장소"), place_, box), 1, 0);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 복장"), attire_, box), 1, 1);
     auto* styleRow = new QHBoxLayout;
     styleRow->addWidget(formStyle_);
     styleRow->addWidget(formsStyle_);
@@ -135,13 +119,14 @@ void TfPri0050::toolbarClicked(Button button)
 
 ExamNotice::Notice TfPri0050::notice() const
 {
-    return {examDate_->date(), time_->time(), number_->text(), place_->text(), attire_->text(), memo_->toPlainText()};
+    return {exam_->examDate->date(), exam_->time->time(), exam_->number->text(), exam_->place->text(), exam_->attire->text(),
+            memo_->toPlainText()};
 }
 
 void TfPri0050::query()
 {
     const QList<ExamNotice::Row> rows =
-        ExamNotice::list(mainWindow_.session(), division_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")));
+        ExamNotice::list(mainWindow_.session(), exam_->division->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")));
     list_->clear();
     rows_.clear();
     for (const ExamNotice::Row& row : rows) {
@@ -154,9 +139,9 @@ void TfPri0050::query()
 
 void TfPri0050::issue()
 {
-    if (place_->text().trimmed().isEmpty()) {
+    if (exam_->place->text().trimmed().isEmpty()) {
         Messages::error(this, QStringLiteral("심사장소를 입력하세요."));
-        place_->setFocus();
+        exam_->place->setFocus();
         return;
     }
     guardedAction(this, [this] {

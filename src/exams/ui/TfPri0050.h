@@ -5,18 +5,17 @@
 
 #include <QHash>
 
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimeEdit;
 class QVBoxLayout;
 class TfMain;
+struct ExamLetterFields;
 
 namespace Kit {
-class DateField;
-class DivisionCombo;
-class TextField;
 class TickedList;
 }
 
@@ -26,6 +25,7 @@ class TfPri0050 : public WorkScreen {
     Q_OBJECT
 public:
     explicit TfPri0050(TfMain& mainWindow, QWidget* parent = nullptr);
+    ~TfPri0050() override;
 
 private:
     QWidget* buildInputs();
@@ -41,12 +41,7 @@ private:
     QHash<QString, ExamNotice::Row> rows_;
     QLabel* lblTotal_ = nullptr;
     QLabel* lblFound_ = nullptr;
-    Kit::DivisionCombo* division_ = nullptr;
-    Kit::DateField* examDate_ = nullptr;
-    QTimeEdit* time_ = nullptr;
-    Kit::TextField* place_ = nullptr;
-    Kit::TextField* number_ = nullptr;
-    Kit::TextField* attire_ = nullptr;
+    std::unique_ptr<ExamLetterFields> exam_;
     QPlainTextEdit* memo_ = nullptr;
     QRadioButton* formStyle_ = nullptr;
     QRadioButton* formsStyle_ = nullptr;

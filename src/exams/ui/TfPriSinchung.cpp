@@ -2,8 +2,8 @@
 
 #include "common/Clock.h"
 #include "datastore/DojangRecord.h"
-#include "datastore/RecordRules.h"
 #include "documents/HomeLetters.h"
+#include "exams/ui/ExamLetterFields.h"
 #include "members/LeaveRestReturn.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
@@ -65,11 +65,12 @@ TfPriSinchung::TfPriSinchung(TfMain& mainWindow, QWidget* parent) : WorkScreen(p
     guardedAction(this, [this] { load(); });
 }
 
+TfPriSinchung::~TfPriSinchung() = default;
+
 void TfPriSinchung::load()
 {
     Session& session = mainWindow_.session();
-    division_->fill(session);
-    number_->setValue(QString::number(RecordRules::nextExamNumber(session)));
+    exam_->load(session);
     const QString memo = HomeLetters::read(session, HomeLetters::Kind::ExamApplication);
     memo_->setPlainText(memo.trimmed().isEmpty() ? QString() : memo);
     findChild<QLabel*>(QStringLiteral("lblDojang"))->setText(DojangRecord::name(session));
@@ -83,17 +84,7 @@ QWidget* TfPriSinchung::buildInputs()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     const QDate today = Clock::today();
-    division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision"), box);
-    examDate_ = new Kit::DateField(QStringLiteral("dtpExamDate"), box);
-    examDate_->setDate(today);
-    time_ = new QTimeEdit(QTime(10, 0), box);
-    time_->setObjectName(QStringLiteral("tmExamTime"));
-    time_->setDisplayFormat(QStringLiteral("HH:mm"));
-    number_ = new Kit::TextField(QStringLiteral("sim_num"), box, 3);
-    place_ = new Kit::TextField(QStringLiteral("edtPlace"), box, 50);
-    place_->setValue(QStringLiteral("본 체육관"));
-    attire_ = new Kit::TextField(QStringLiteral("edtAttire"), box, 50);
-    attire_->setValue(QStringLiteral("도복"));
+    exam_ = std::make_unique<ExamLetterFields>(grid, box);
     fee_ = new Kit::NumberField(QStringLiteral("edtFee"), box);
     fee_->setDigitsShown(7);
     fee_->setValue(0);
@@ -106,12 +97,6 @@ QWidget* TfPriSinchung::buildInputs()
     for (Kit::NumberField* closing : {closingMonth_, closingDay_})
         closing->setMaximumWidth(closing->minimumWidth() + 8);
 
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, box), 0, 0);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("심 사 일"), examDate_, box), 0, 1);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("시    간"), time_, box), 0, 2);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("횟    수"), number_, box), 0, 3);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 장소"), place_, box), 1, 0);
-    grid->addWidget(ScreenKit::labelled(QStringLiteral("심사 복장"), attire_, box), 1, 1);
     auto* feeRow = new QHBoxLayout;
     feeRow->addWidget(ScreenKit::label(QStringLiteral("심 사 비"), fee_, box));
     feeRow->addWidget(fee_);
@@ -234,11 +219,11 @@ Design TfPriSinchung::design() const
 Form TfPriSinchung::form() const
 {
     Form form;
-    form.date = examDate_->date();
-    form.time = time_->time();
-    form.number = number_->text();
-    form.place = place_->text();
-    form.attire = attire_->text();
+    form.date = exam_->examDate->date();
+    form.time = exam_->time->time();
+    form.number = exam_->number->text();
+    form.place = exam_->place->text();
+    form.attire = exam_->attire->text();
     form.fee = fee_->value().value_or(0);
     form.closingMonth = closingMonth_->text();
     form.closingDay = closingDay_->text();
@@ -256,20 +241,20 @@ QWidget* TfPriSinchung::fieldOf(Entry entry) const
     case Entry::ClosingDay:
         return closingDay_;
     case Entry::Place:
-        return place_;
+        return exam_->place;
     case Entry::Attire:
-        return attire_;
+        return exam_->attire;
     case Entry::Date:
     case Entry::None:
         break;
     }
-    return examDate_;
+    return exam_->examDate;
 }
 
 void TfPriSinchung::query()
 {
-    rows_ = list(mainWindow_.session(), {division_->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")),
-                                         examDate_->date(), withMerit_->isChecked()});
+    rows_ = list(mainWindow_.session(), {exam_->division->condition(QStringLiteral("a.부별코드"), QStringLiteral("division")),
+                                         exam_->examDate->date(), withMerit_->isChecked()});
     list_->clear();
     for (const Row& row : rows_)
         list_->addRow(row.number, {row.number, row.name, row.division, row.gradeName, row.schoolYear, row.className, QString(),

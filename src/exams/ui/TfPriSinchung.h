@@ -5,19 +5,18 @@
 
 #include <QList>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
-class QTimeEdit;
 class QVBoxLayout;
 class TfMain;
+struct ExamLetterFields;
 
 namespace Kit {
-class DateField;
-class DivisionCombo;
 class NumberField;
-class TextField;
 class TickedList;
 }
 
@@ -27,6 +26,7 @@ class TfPriSinchung : public WorkScreen {
     Q_OBJECT
 public:
     explicit TfPriSinchung(TfMain& mainWindow, QWidget* parent = nullptr);
+    ~TfPriSinchung() override;
 
 private:
     QWidget* buildInputs();
@@ -45,12 +45,7 @@ private:
     QList<ExamApplication::Row> rows_;
     QLabel* lblTotal_ = nullptr;
     QLabel* lblFound_ = nullptr;
-    Kit::DivisionCombo* division_ = nullptr;
-    Kit::DateField* examDate_ = nullptr;
-    QTimeEdit* time_ = nullptr;
-    Kit::TextField* place_ = nullptr;
-    Kit::TextField* number_ = nullptr;
-    Kit::TextField* attire_ = nullptr;
+    std::unique_ptr<ExamLetterFields> exam_;
     Kit::NumberField* fee_ = nullptr;
     Kit::NumberField* closingMonth_ = nullptr;
     Kit::NumberField* closingDay_ = nullptr;
