@@ -253,8 +253,8 @@ struct Trainee {
     QString sex;
 };
 
-// What every record of one file shares: the dojang, the fitness reader and
-// every section's lines of all asked trainees.
+// What the records share: the dojang and the fitness reader for the whole
+// file, the points and every section's lines for the batch being written.
 struct Context {
     NoticeDojang dojang;
     QString fitnessHeadings;
