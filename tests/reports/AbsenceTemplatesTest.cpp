@@ -6,6 +6,7 @@
 #include "reports/ReportData.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportTemplate.h"
+#include "support/PageGeometry.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,6 @@ using namespace AbsenceLists;
 ReportTemplate deliveredTemplate(const char* name)
 {
     return ReportTemplate::load(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/") + QString::fromUtf8(name));
-}
-
-// Edges compared one by one: a rule is a rectangle without width or height.
-bool inside(const QRectF& outer, const QRectF& inner)
-{
-    constexpr double kEps = 1e-6;
-    return inner.left() >= outer.left() - kEps && inner.right() <= outer.right() + kEps
-           && inner.top() >= outer.top() - kEps && inner.bottom() <= outer.bottom() + kEps;
 }
 
 QList<Status> statusRows(int count)

@@ -7,6 +7,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportTemplate.h"
+#include "support/PageGeometry.h"
 #include "support/TestData.h"
 
 #include <QMap>
@@ -16,14 +17,6 @@
 using namespace ExamApplication;
 
 namespace {
-
-bool inside(const QRectF& outer, const QRectF& item)
-{
-    const QRectF inner = item.normalized();
-    constexpr double eps = 1e-6;
-    return inner.left() >= outer.left() - eps && inner.right() <= outer.right() + eps && inner.top() >= outer.top() - eps
-           && inner.bottom() <= outer.bottom() + eps;
-}
 
 class ExamApplicationTemplatesTest : public ::testing::Test {
 protected:

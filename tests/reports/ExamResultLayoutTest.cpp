@@ -10,6 +10,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportTemplate.h"
+#include "support/PageGeometry.h"
 #include "support/TestData.h"
 
 #include <QFile>
@@ -18,15 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Lines have no height, so edges are compared instead of QRectF::contains.
-bool inside(const QRectF& outer, const QRectF& item)
-{
-    const QRectF inner = item.normalized();
-    constexpr double eps = 1e-6;
-    return inner.left() >= outer.left() - eps && inner.right() <= outer.right() + eps && inner.top() >= outer.top() - eps
-           && inner.bottom() <= outer.bottom() + eps;
-}
 
 class ExamResultLayoutTest : public ::testing::Test {
 protected:

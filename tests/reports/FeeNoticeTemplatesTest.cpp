@@ -8,6 +8,7 @@
 #include "reports/ReportData.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportTemplate.h"
+#include "support/PageGeometry.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@
 namespace {
 
 using PaymentNotices::Variant;
-
-bool inside(const QRectF& outer, const QRectF& inner)
-{
-    constexpr double kEps = 1e-6;
-    return inner.left() >= outer.left() - kEps && inner.right() <= outer.right() + kEps
-           && inner.top() >= outer.top() - kEps && inner.bottom() <= outer.bottom() + kEps;
-}
 
 bool anyContains(const QStringList& texts, const QString& part)
 {

@@ -9,18 +9,12 @@
 #include "reports/ReportData.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportTemplate.h"
+#include "support/PageGeometry.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool inside(const QRectF& outer, const QRectF& inner)
-{
-    constexpr double kEps = 1e-6;
-    return inner.left() >= outer.left() - kEps && inner.right() <= outer.right() + kEps
-           && inner.top() >= outer.top() - kEps && inner.bottom() <= outer.bottom() + kEps;
-}
 
 class FeeTemplates : public ::testing::Test {
 protected:
