@@ -5,11 +5,11 @@
 // years within 1.5 s.
 #include "LargeDojang.h"
 
-#include "cashbook/ui/TfMon0010.h"
+#include "cashbook/ui/CashBookScreen.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Fields.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -23,7 +23,7 @@
 
 namespace {
 
-TfMon0010* g_screen = nullptr;
+CashBookScreen* g_screen = nullptr;
 int g_lastYear = 2026;
 
 void Inquire(benchmark::State& state, const QDate& from, const QDate& to)
@@ -65,9 +65,9 @@ int main(int argc, char** argv)
     dojang.fill(session);
     g_lastYear = dojang.lastYear;
     std::printf("cash lines %d\n", Query(session, QStringLiteral("SELECT COUNT(*) FROM T_금전출납")).scalar().toInt());
-    TfMain mainWindow(session);
-    TfMon0010 screen(mainWindow);
-    screen.selectPage(TfMon0010::LedgerPage + 1);
+    MainWindow mainWindow(session);
+    CashBookScreen screen(mainWindow);
+    screen.selectPage(CashBookScreen::LedgerPage + 1);
     screen.loadPage();
     g_screen = &screen;
     benchmark::Initialize(&argc, argv);

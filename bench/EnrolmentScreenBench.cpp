@@ -2,9 +2,9 @@
 // reading the postal list the first time its field is used.
 #include "datastore/Query.h"
 #include "datastore/Session.h"
-#include "members/CodeLists.h"
-#include "members/ui/TfPer0010.h"
-#include "shell/ui/TfMain.h"
+#include "datastore/CodeLists.h"
+#include "members/ui/EnrolmentForm.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@
 
 namespace {
 
-TfMain* g_main = nullptr;
+MainWindow* g_main = nullptr;
 
 void fillPostalCodes(Session& session, int count)
 {
@@ -30,7 +30,7 @@ void fillPostalCodes(Session& session, int count)
 void OpenEnrolmentForm(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* screen = new TfPer0010(*g_main);
+        auto* screen = new EnrolmentForm(*g_main);
         benchmark::DoNotOptimize(screen);
         delete screen;
     }
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     Session session(dir.filePath(QStringLiteral("Data/Quenmar2000.db")), QStringLiteral("bench"));
     session.open();
     fillPostalCodes(session, 40000);
-    TfMain mainWindow(session);
+    MainWindow mainWindow(session);
     g_main = &mainWindow;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,8 +3,8 @@
 #include "LargeDojang.h"
 
 #include "datastore/Session.h"
-#include "fees/ui/TfFee0010.h"
-#include "shell/ui/TfMain.h"
+#include "fees/ui/FeeScreen.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,12 +13,12 @@
 
 namespace {
 
-TfMain* g_main = nullptr;
+MainWindow* g_main = nullptr;
 
 void OpenFeeScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* screen = new TfFee0010(*g_main);
+        auto* screen = new FeeScreen(*g_main);
         benchmark::DoNotOptimize(screen);
         delete screen;
     }
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     dojang.money = false;     // the screen opens without reading payments
     dojang.records = false;
     dojang.fill(session);
-    TfMain mainWindow(session);
+    MainWindow mainWindow(session);
     g_main = &mainWindow;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

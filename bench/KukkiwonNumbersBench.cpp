@@ -10,11 +10,11 @@
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "exams/GradeCertificates.h"
-#include "exams/ui/TfrmDanNoInput.h"
+#include "exams/ui/KukkiwonNumbersScreen.h"
 #include "reports/ReportJob.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +26,7 @@
 
 namespace {
 
-TfMain* g_main = nullptr;
+MainWindow* g_main = nullptr;
 const QDate kExamDay(2026, 12, 13);
 const QString kNewGrade = QStringLiteral("23");   // 9단: nobody holds it, so every confirmed row is new
 
@@ -39,7 +39,7 @@ struct EntryScreen {
         screen.findChild<Kit::DateField*>(QStringLiteral("edtExamDate"))->setDate(kExamDay);
     }
     QAbstractItemModel* rows() const { return screen.findChild<QTableView*>(QStringLiteral("grdList"))->model(); }
-    TfrmDanNoInput screen;
+    KukkiwonNumbersScreen screen;
 };
 
 void EnterListsEveryMember(benchmark::State& state)
@@ -76,7 +76,7 @@ void ConfirmTwoHundredTickedRows(benchmark::State& state)
         state.ResumeTiming();
         entry.screen.btnOkClick();
         state.PauseTiming();
-        if (entry.screen.state() != TfrmDanNoInput::State::Idle)
+        if (entry.screen.state() != KukkiwonNumbersScreen::State::Idle)
             state.SkipWithError("the confirmation failed");
         forgetConfirmedExam(g_main->session());
         entry.screen.btnCancelClick();
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     dojang.money = false;     // neither screen reads payments or fitness tests
     dojang.fitness = false;
     dojang.fill(session);
-    TfMain mainWindow(session);
+    MainWindow mainWindow(session);
     g_main = &mainWindow;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,11 +13,11 @@
 #include "fees/FeePayments.h"
 #include "members/MemberPhoto.h"
 #include "members/ui/CardRecordPage.h"
-#include "members/ui/TfPer0020.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/KitTableModel.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/TfMain.h"
+#include "members/ui/PersonalCard.h"
+#include "kit/Grid.h"
+#include "kit/TableModel.h"
+#include "kit/Messages.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +31,7 @@
 
 namespace {
 
-TfMain* g_main = nullptr;
+MainWindow* g_main = nullptr;
 QStringList g_members;   // not left, with two family rows or more, by join
 
 QStringList membersWithFamily(Session& session)
@@ -49,7 +49,7 @@ QStringList membersWithFamily(Session& session)
 void OpenCard(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* card = new TfPer0020(*g_main);
+        auto* card = new PersonalCard(*g_main);
         benchmark::DoNotOptimize(card);
         delete card;
     }
@@ -58,7 +58,7 @@ BENCHMARK(OpenCard)->Unit(benchmark::kMillisecond);
 
 void LoadMember(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     int i = 0;
     for (auto _ : state)
         card.receive({{QStringLiteral("회원번호"), g_members[i++ % 2]}});
@@ -67,7 +67,7 @@ BENCHMARK(LoadMember)->Unit(benchmark::kMillisecond);
 
 void StepToNextMember(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), g_members[0]}});
     bool forward = true;
     for (auto _ : state) {
@@ -82,7 +82,7 @@ BENCHMARK(StepToNextMember)->Unit(benchmark::kMillisecond);
 
 void SaveDetailsWithTwoFamilyRows(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), g_members[2]}});
     int i = 0;
     for (auto _ : state) {
@@ -99,7 +99,7 @@ BENCHMARK(SaveDetailsWithTwoFamilyRows)->Unit(benchmark::kMillisecond);
 
 void DeleteMemberWithFifteenYears(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     int next = 3;
     for (auto _ : state) {
         state.PauseTiming();
@@ -113,34 +113,34 @@ BENCHMARK(DeleteMemberWithFifteenYears)->Unit(benchmark::kMillisecond)->Iteratio
 // The record tabs on members with 15 years of records: a member loaded with
 // a tab in front (its rows, the summaries and the fitness lines), a switch
 // from tab to tab, and "확     인" with one change in every set.
-QTabWidget* tabsOf(TfPer0020& card)
+QTabWidget* tabsOf(PersonalCard& card)
 {
     return card.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
 }
 
 void LoadMemberOnTab(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     tabsOf(card)->setCurrentIndex(int(state.range(0)));
     int i = 0;
     for (auto _ : state)
         card.receive({{QStringLiteral("회원번호"), g_members[i++ % 2]}});
 }
 BENCHMARK(LoadMemberOnTab)
-    ->Arg(TfPer0020::Exams)
-    ->Arg(TfPer0020::Fitness)
-    ->Arg(TfPer0020::Attendance)
-    ->Arg(TfPer0020::Points)
+    ->Arg(PersonalCard::Exams)
+    ->Arg(PersonalCard::Fitness)
+    ->Arg(PersonalCard::Attendance)
+    ->Arg(PersonalCard::Points)
     ->Unit(benchmark::kMillisecond);
 
 void SwitchTab(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), g_members[0]}});
     QTabWidget* tabs = tabsOf(card);
     int tab = 0;
     for (auto _ : state) {
-        tab = (tab + 1) % TfPer0020::TabCount;
+        tab = (tab + 1) % PersonalCard::TabCount;
         tabs->setCurrentIndex(tab);
     }
 }
@@ -149,12 +149,12 @@ BENCHMARK(SwitchTab)->Unit(benchmark::kMillisecond);
 // The exam tab drawn in full, each row with its evaluation line under it.
 void PaintExamTab(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), g_members[0]}});
-    tabsOf(card)->setCurrentIndex(TfPer0020::Exams);
+    tabsOf(card)->setCurrentIndex(PersonalCard::Exams);
     card.resize(1024, 700);
     card.show();
-    QWidget* rows = card.recordPage(TfPer0020::Exams)->grid()->viewport();
+    QWidget* rows = card.recordPage(PersonalCard::Exams)->grid()->viewport();
     for (auto _ : state)
         benchmark::DoNotOptimize(rows->grab());
 }
@@ -162,14 +162,14 @@ BENCHMARK(PaintExamTab)->Unit(benchmark::kMillisecond);
 
 // The column each tab's change goes to.
 struct SetChange {
-    TfPer0020::Tab tab;
+    PersonalCard::Tab tab;
     int column;
     bool addsWhenEmpty;
 };
 const SetChange kSetChanges[] = {
-    {TfPer0020::Suggestions, 1, true}, {TfPer0020::LifeRecords, 1, true}, {TfPer0020::Exams, 3, false},
-    {TfPer0020::Awards, 2, true},      {TfPer0020::Fitness, 3, true},     {TfPer0020::Attendance, 2, true},
-    {TfPer0020::Points, 1, true},      {TfPer0020::Notices, 1, true},
+    {PersonalCard::Suggestions, 1, true}, {PersonalCard::LifeRecords, 1, true}, {PersonalCard::Exams, 3, false},
+    {PersonalCard::Awards, 2, true},      {PersonalCard::Fitness, 3, true},     {PersonalCard::Attendance, 2, true},
+    {PersonalCard::Points, 1, true},      {PersonalCard::Notices, 1, true},
 };
 
 QVariant changedValue(CardRecordPage* page, const SetChange& change, int i)
@@ -184,9 +184,9 @@ QVariant changedValue(CardRecordPage* page, const SetChange& change, int i)
 
 void OkWithOneChangeInEverySet(benchmark::State& state)
 {
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), g_members[0]}});
-    for (int tab = 0; tab < TfPer0020::TabCount; ++tab)
+    for (int tab = 0; tab < PersonalCard::TabCount; ++tab)
         tabsOf(card)->setCurrentIndex(tab);
     int i = 0;
     for (auto _ : state) {
@@ -201,9 +201,9 @@ void OkWithOneChangeInEverySet(benchmark::State& state)
             if (page->model()->rowCount() > 0)
                 page->model()->setData(page->model()->index(0, change.column), changedValue(page, change, i), Qt::EditRole);
         }
-        card.recordPage(TfPer0020::Badges)->button(i % 2 ? QStringLiteral("취소") : QStringLiteral("추가"))->click();
+        card.recordPage(PersonalCard::Badges)->button(i % 2 ? QStringLiteral("취소") : QStringLiteral("추가"))->click();
         // The fee set changes only in the open month (the cash book is closed up to November).
-        CardRecordPage* fees = card.recordPage(TfPer0020::Fees);
+        CardRecordPage* fees = card.recordPage(PersonalCard::Fees);
         if (fees->model()->rowCount() > 0 && fees->rows().value(0, QStringLiteral("년월분")).toString() == QStringLiteral("202612"))
             fees->model()->setData(fees->model()->index(0, 3), QStringLiteral("비고%1").arg(i), Qt::EditRole);
         state.ResumeTiming();
@@ -219,9 +219,9 @@ BENCHMARK(OkWithOneChangeInEverySet)->Unit(benchmark::kMillisecond);
 void FeeTabYearWithSummary(benchmark::State& state)
 {
     Clock::setToday(QDate(2026, 12, 12));
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), g_members[0]}});
-    card.selectPage(TfPer0020::Fees + 1);
+    card.selectPage(PersonalCard::Fees + 1);
     auto* years = card.findChild<QComboBox*>(QStringLiteral("cboFeeYear"));
     int i = 0;
     for (auto _ : state)
@@ -236,10 +236,10 @@ void FeeOkWithOneChangedRow(benchmark::State& state)
     Session& session = g_main->session();
     if (!FeePayments::find(session, number, QStringLiteral("202612")))
         FeePayments::add(session, {number, QStringLiteral("회원"), QStringLiteral("202612"), QDate(2026, 12, 5), 120000, QString()});
-    TfPer0020 card(*g_main);
+    PersonalCard card(*g_main);
     card.receive({{QStringLiteral("회원번호"), number}});
-    card.selectPage(TfPer0020::Fees + 1);
-    Kit::TableModel* fees = card.recordPage(TfPer0020::Fees)->model();
+    card.selectPage(PersonalCard::Fees + 1);
+    Kit::TableModel* fees = card.recordPage(PersonalCard::Fees)->model();
     int i = 0;
     for (auto _ : state) {
         card.btnEditClick();
@@ -267,7 +267,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i)
         photo.save(MemberPhoto::file(g_members[i]), "BMP");
     Messages::setPresenter([](const Messages::Shown&, QMessageBox::StandardButtons) { return QMessageBox::Yes; });
-    TfMain mainWindow(session);
+    MainWindow mainWindow(session);
     g_main = &mainWindow;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

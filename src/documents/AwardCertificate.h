@@ -46,7 +46,7 @@ struct Request {
     Style style = Style::Formatted;
 };
 
-// What one certificate prints; the built-in layout "TfPri0010" places it.
+// What one certificate prints; the built-in layout "AwardCertificatesScreen" places it.
 struct Page {
     int number = 0;
     QString title;

@@ -4,7 +4,7 @@
 #include "datastore/DojangRecord.h"
 #include "datastore/PrintTable.h"
 #include "datastore/Query.h"
-#include "members/CodeLists.h"
+#include "datastore/CodeLists.h"
 
 namespace MembershipCards {
 namespace {

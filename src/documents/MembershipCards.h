@@ -8,7 +8,7 @@
 
 class Session;
 
-// Membership cards: one member's card on the built-in layout "TfPri0040",
+// Membership cards: one member's card on the built-in layout "MembershipCardsScreen",
 // or every active member of a division on the sheet templates, three cards
 // to a sheet.
 namespace MembershipCards {
@@ -21,7 +21,7 @@ QList<AwardCertificate::Member> activeMembers(Session& session, const QString& d
 
 // The card of exactly this member.
 QVariantHash singleCardValues(const QString& memberNumber, Style style);
-inline const QString kSingleLayout = QStringLiteral("TfPri0040");
+inline const QString kSingleLayout = QStringLiteral("MembershipCardsScreen");
 QString sheetTemplate(Style style);   // "report\관원증1.rpt" / "report\관원증2.rpt"
 
 // "00000001" for the first three members, "00000002" for the next three …

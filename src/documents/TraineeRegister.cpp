@@ -3,7 +3,7 @@
 #include "datastore/DojangRecord.h"
 #include "datastore/PrintTable.h"
 #include "datastore/Query.h"
-#include "members/CodeLists.h"
+#include "datastore/CodeLists.h"
 
 namespace TraineeRegister {
 namespace {

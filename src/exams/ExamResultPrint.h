@@ -10,7 +10,7 @@ class Session;
 // entry screen is still open or not.
 namespace ExamResultPrint {
 
-inline const QString kLayout = QStringLiteral("TfPri4040");
+inline const QString kLayout = QStringLiteral("ScoringResultScreen");
 
 // Fills Print with one line per result, in grade, division and name order:
 // f01 running count, f02 name, f03 division, f04 previous grade, f05 new

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/SqlCondition.h"
 #include "exams/ExamScoring.h"
-#include "members/CodeLists.h"
+#include "datastore/CodeLists.h"
 
 #include <QDate>
 #include <QList>

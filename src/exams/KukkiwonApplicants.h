@@ -14,7 +14,7 @@ class Session;
 // The applicants of a Kukkiwon poom/dan exam as the inquiry screen's
 // Kukkiwon page lists them: every `T_국기원승품` row that carries an exam
 // number, of a member still on file, with his current division. The page
-// hands the listed rows, as values, to the application form (TfPri4030).
+// hands the listed rows, as values, to the application form (KukkiwonApplicationScreen).
 namespace KukkiwonApplicants {
 
 struct Applicant {

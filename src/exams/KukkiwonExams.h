@@ -1,6 +1,6 @@
 #pragma once
 #include "common/SqlCondition.h"
-#include "members/CodeLists.h"
+#include "datastore/CodeLists.h"
 
 class CachedTable;
 

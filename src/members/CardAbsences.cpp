@@ -3,48 +3,38 @@
 #include "common/MonthKey.h"
 #include "datastore/CachedTable.h"
 #include "datastore/Query.h"
+#include "members/CardRows.h"
 
 #include <QSet>
 
 namespace CardAbsences {
+namespace {
+const CardRows::Tab& absencesTab()
+{
+    static const CardRows::Tab tab{.table = QStringLiteral("T_결석"),
+                                   .columns = {QStringLiteral("회원번호"), QStringLiteral("결석일자"), QStringLiteral("결석사유코드"),
+                                               QStringLiteral("비고"), QStringLiteral("비고2")},
+                                   .keys = {QStringLiteral("회원번호"), QStringLiteral("결석일자")},
+                                   .order = {QStringLiteral("결석일자")},
+                                   .dayColumn = QStringLiteral("결석일자"),
+                                   .entryCode = QStringLiteral("결석사유코드")};
+    return tab;
+}
+}
 
 std::unique_ptr<CachedTable> table(Session& session)
 {
-    // The reason's code is the text of its entry before ")", kept in the
-    // statement so that entry and code never differ.
-    const QString code = QStringLiteral("CASE WHEN instr(COALESCE(:비고2, ''), ')') > 0 "
-                                        "THEN trim(substr(:비고2, 1, instr(:비고2, ')') - 1)) ELSE '' END");
-    CachedTable::Statements statements;
-    statements.insert = QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드, 비고, 비고2) "
-                                       "VALUES (:회원번호, :결석일자, %1, :비고, :비고2)").arg(code);
-    statements.update = QStringLiteral("UPDATE T_결석 SET 회원번호 = :회원번호, 결석일자 = :결석일자, 결석사유코드 = %1, 비고 = :비고, "
-                                       "비고2 = :비고2 WHERE 회원번호 = :OLD_회원번호 AND 결석일자 = :OLD_결석일자").arg(code);
-    statements.remove = QStringLiteral("DELETE FROM T_결석 WHERE 회원번호 = :OLD_회원번호 AND 결석일자 = :OLD_결석일자");
-    auto rows = std::make_unique<CachedTable>(session, statements);
-    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("결석일자")});
-    return rows;
+    return CardRows::table(session, absencesTab());
 }
 
 void read(Session& session, CachedTable& rows, const QString& memberNumber, const QString& month)
 {
-    Query select(session);
-    select.add(QStringLiteral("SELECT 회원번호, 결석일자, 결석사유코드, 비고, 비고2 FROM T_결석"));
-    select.add(QStringLiteral("WHERE 회원번호 = :회원번호 AND 결석일자 BETWEEN :from AND :to"));
-    select.add(QStringLiteral("ORDER BY 결석일자"));
-    select.setText(QStringLiteral("회원번호"), memberNumber)
-        .setText(QStringLiteral("from"), MonthKey::firstDayText(month))
-        .setText(QStringLiteral("to"), MonthKey::lastDayText(month));
-    rows.load(select);
+    CardRows::read(session, rows, absencesTab(), memberNumber, month);
 }
 
 QStringList reasonEntries(Session& session)
 {
-    Query query(session, QStringLiteral("SELECT 결석사유코드 || ')' || '  ' || COALESCE(결석사유, '') FROM T_결석사유 ORDER BY 결석사유코드"));
-    query.open();
-    QStringList list;
-    for (bool more = query.first(); more; more = query.next())
-        list << query.value(0).toString();
-    return list;
+    return CardRows::entries(session, QStringLiteral("T_결석사유"), QStringLiteral("결석사유코드"), QStringLiteral("결석사유"));
 }
 
 QString doubledDay(Session& session, const CachedTable& rows, const QString& memberNumber, const QString& month)

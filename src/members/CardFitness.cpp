@@ -4,6 +4,7 @@
 #include "datastore/Query.h"
 #include "fitness/FitnessGrading.h"
 #include "fitness/FitnessNorms.h"
+#include "members/CardRows.h"
 
 namespace CardFitness {
 namespace {
@@ -29,6 +30,15 @@ std::optional<double> difference(const std::optional<double>& latest, const std:
     return latest && earliest ? std::optional<double>(*latest - *earliest) : std::nullopt;
 }
 
+const CardRows::Tab& testsTab()
+{
+    static const CardRows::Tab tab{.table = QStringLiteral("T_체력측정"),
+                                   .columns = QStringList{QStringLiteral("회원번호"), QStringLiteral("측정일자")} + valueColumns(),
+                                   .keys = {QStringLiteral("회원번호"), QStringLiteral("측정일자")},
+                                   .order = {QStringLiteral("측정일자 DESC")}};
+    return tab;
+}
+
 bool hasBirthYear(const QString& birthDate)
 {
     bool ok = false;
@@ -38,33 +48,12 @@ bool hasBirthYear(const QString& birthDate)
 
 std::unique_ptr<CachedTable> table(Session& session)
 {
-    const QStringList columns = valueColumns();
-    QStringList parameters;
-    QStringList assignments;
-    for (const QString& column : columns) {
-        parameters << QLatin1Char(':') + column;
-        assignments << QStringLiteral("%1 = :%1").arg(column);
-    }
-    CachedTable::Statements statements;
-    statements.insert = QStringLiteral("INSERT INTO T_체력측정 (회원번호, 측정일자, %1) VALUES (:회원번호, :측정일자, %2)")
-                            .arg(columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
-    statements.update = QStringLiteral("UPDATE T_체력측정 SET 회원번호 = :회원번호, 측정일자 = :측정일자, %1 "
-                                       "WHERE 회원번호 = :OLD_회원번호 AND 측정일자 = :OLD_측정일자")
-                            .arg(assignments.join(QStringLiteral(", ")));
-    statements.remove = QStringLiteral("DELETE FROM T_체력측정 WHERE 회원번호 = :OLD_회원번호 AND 측정일자 = :OLD_측정일자");
-    auto rows = std::make_unique<CachedTable>(session, statements);
-    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("측정일자")});
-    return rows;
+    return CardRows::table(session, testsTab());
 }
 
 void read(Session& session, CachedTable& rows, const QString& memberNumber)
 {
-    Query select(session);
-    select.add(QStringLiteral("SELECT 회원번호, 측정일자, %1 FROM T_체력측정").arg(valueColumns().join(QStringLiteral(", "))));
-    select.add(QStringLiteral("WHERE 회원번호 = :회원번호"));
-    select.add(QStringLiteral("ORDER BY 측정일자 DESC"));
-    select.setText(QStringLiteral("회원번호"), memberNumber);
-    rows.load(select);
+    CardRows::read(session, rows, testsTab(), memberNumber);
 }
 
 QVariant obesityOfRow(const CachedTable& rows, int row, const QString& sex)

@@ -1,8 +1,8 @@
 #include "members/CardRecords.h"
 
 #include "datastore/CachedTable.h"
-#include "common/MonthKey.h"
 #include "datastore/Query.h"
+#include "members/CardRows.h"
 
 namespace CardRecords {
 
@@ -17,132 +17,100 @@ const NoteTable& noteTable(Notes kind)
     return tables[int(kind)];
 }
 
-// Table and column names come from noteTable(), never from typed text.
-std::unique_ptr<CachedTable> notesTable(Session& session, Notes kind)
+namespace {
+const QString kMember = QStringLiteral("회원번호");
+const QString kSequence = QStringLiteral("순번");
+
+CardRows::Tab notesTab(Notes kind)
 {
     const NoteTable& t = noteTable(kind);
-    CachedTable::Statements statements;
-    statements.insert = QStringLiteral("INSERT INTO %1 (회원번호, 순번, %2, %3) VALUES (:회원번호, :순번, :%2, :%3)")
-                            .arg(t.table, t.dateColumn, t.textColumn);
-    statements.update = QStringLiteral("UPDATE %1 SET 회원번호 = :회원번호, 순번 = :순번, %2 = :%2, %3 = :%3 "
-                                       "WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND %2 = :OLD_%2")
-                            .arg(t.table, t.dateColumn, t.textColumn);
-    statements.remove = QStringLiteral("DELETE FROM %1 WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND %2 = :OLD_%2")
-                            .arg(t.table, t.dateColumn);
-    auto rows = std::make_unique<CachedTable>(session, statements);
-    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("순번"), t.dateColumn});
-    return rows;
+    return {.table = t.table,
+            .columns = {kMember, kSequence, t.dateColumn, t.textColumn},
+            .keys = {kMember, kSequence, t.dateColumn},
+            .order = {t.dateColumn, kSequence}};
+}
+
+const CardRows::Tab& awardsTab()
+{
+    static const CardRows::Tab tab{.table = QStringLiteral("T_상장지급"),
+                                   .columns = {kMember, QStringLiteral("지급일자"), QStringLiteral("상장코드"), kSequence,
+                                               QStringLiteral("비고"), QStringLiteral("비고2")},
+                                   .keys = {kMember, QStringLiteral("지급일자"), kSequence},
+                                   .order = {QStringLiteral("상장코드"), QStringLiteral("지급일자")},
+                                   .entryCode = QStringLiteral("상장코드")};
+    return tab;
+}
+
+// The points of a point's item show beside it, also once the item is gone.
+const CardRows::Tab& pointsTab()
+{
+    static const CardRows::Tab tab{.table = QStringLiteral("T_벌점"),
+                                   .columns = {kMember, kSequence, QStringLiteral("벌점일자"), QStringLiteral("벌점코드"),
+                                               QStringLiteral("비고2")},
+                                   .keys = {kMember, kSequence, QStringLiteral("벌점일자")},
+                                   .order = {QStringLiteral("벌점일자 asc"), kSequence},
+                                   .dayColumn = QStringLiteral("벌점일자"),
+                                   .entryCode = QStringLiteral("벌점코드"),
+                                   .lookup = {QStringLiteral("T_벌점항목"), QStringLiteral("벌점코드"), QStringLiteral("벌점수")}};
+    return tab;
+}
+
+const CardRows::Tab& concentrationTab()
+{
+    static const CardRows::Tab tab{.table = QStringLiteral("T_집중도"),
+                                   .columns = QStringList{QStringLiteral("측정일자")} + concentrationColumns(),
+                                   .order = {QStringLiteral("측정일자 Desc")}};
+    return tab;
+}
+}
+
+std::unique_ptr<CachedTable> notesTable(Session& session, Notes kind)
+{
+    return CardRows::table(session, notesTab(kind));
 }
 
 void readNotes(Session& session, CachedTable& rows, Notes kind, const QString& memberNumber)
 {
-    const NoteTable& t = noteTable(kind);
-    Query select(session);
-    select.add(QStringLiteral("SELECT 회원번호, 순번, %2, %3 FROM %1").arg(t.table, t.dateColumn, t.textColumn));
-    select.add(QStringLiteral("WHERE 회원번호 = :회원번호 ORDER BY %1, 순번").arg(t.dateColumn));
-    select.setText(QStringLiteral("회원번호"), memberNumber);
-    rows.load(select);
+    CardRows::read(session, rows, notesTab(kind), memberNumber);
 }
 
 QStringList phrases(Session& session, Notes kind)
 {
-    QString sql;
     if (kind == Notes::LifeRecords)
-        sql = QStringLiteral("select 생활기록문항 from T_생활기록문항 ORDER BY 생활기록문항");
-    else if (kind == Notes::Notices)
-        sql = QStringLiteral("select 심사평가공지사항 from T_심사평가공지사항문항 ORDER BY 심사평가공지사항");
-    else
-        return {};
-    Query query(session, sql);
-    query.open();
-    QStringList list;
-    for (bool more = query.first(); more; more = query.next())
-        list << query.value(0).toString();
-    return list;
-}
-
-namespace {
-// The code of a list entry is the text before its ")", kept in the statement
-// so a row is never written with a code that differs from its entry.
-QString codeOf(const QString& parameter)
-{
-    return QStringLiteral("CASE WHEN instr(COALESCE(%1, ''), ')') > 0 THEN trim(substr(%1, 1, instr(%1, ')') - 1)) ELSE '' END")
-        .arg(parameter);
-}
+        return CardRows::texts(session, QStringLiteral("select 생활기록문항 from T_생활기록문항 ORDER BY 생활기록문항"));
+    if (kind == Notes::Notices)
+        return CardRows::texts(session, QStringLiteral("select 심사평가공지사항 from T_심사평가공지사항문항 ORDER BY 심사평가공지사항"));
+    return {};
 }
 
 std::unique_ptr<CachedTable> awardsTable(Session& session)
 {
-    CachedTable::Statements statements;
-    statements.insert = QStringLiteral("INSERT INTO T_상장지급 (회원번호, 지급일자, 상장코드, 순번, 비고, 비고2) "
-                                       "VALUES (:회원번호, :지급일자, %1, :순번, :비고, :비고2)")
-                            .arg(codeOf(QStringLiteral(":비고2")));
-    statements.update = QStringLiteral("UPDATE T_상장지급 SET 회원번호 = :회원번호, 지급일자 = :지급일자, 상장코드 = %1, 순번 = :순번, "
-                                       "비고 = :비고, 비고2 = :비고2 "
-                                       "WHERE 회원번호 = :OLD_회원번호 AND 지급일자 = :OLD_지급일자 AND 순번 = :OLD_순번")
-                            .arg(codeOf(QStringLiteral(":비고2")));
-    statements.remove = QStringLiteral("DELETE FROM T_상장지급 WHERE 회원번호 = :OLD_회원번호 AND 지급일자 = :OLD_지급일자 AND 순번 = :OLD_순번");
-    auto rows = std::make_unique<CachedTable>(session, statements);
-    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("지급일자"), QStringLiteral("순번")});
-    return rows;
+    return CardRows::table(session, awardsTab());
 }
 
 void readAwards(Session& session, CachedTable& rows, const QString& memberNumber)
 {
-    Query select(session);
-    select.add(QStringLiteral("SELECT 회원번호, 지급일자, 상장코드, 순번, 비고, 비고2 FROM T_상장지급"));
-    select.add(QStringLiteral("WHERE 회원번호 = :회원번호 ORDER BY 상장코드, 지급일자"));
-    select.setText(QStringLiteral("회원번호"), memberNumber);
-    rows.load(select);
+    CardRows::read(session, rows, awardsTab(), memberNumber);
 }
 
 QStringList awardEntries(Session& session)
 {
-    Query query(session, QStringLiteral("SELECT 상장코드 || ')' || '  ' || COALESCE(상장명, '') FROM T_상장목록 ORDER BY 상장코드"));
-    query.open();
-    QStringList list;
-    for (bool more = query.first(); more; more = query.next())
-        list << query.value(0).toString();
-    return list;
+    return CardRows::entries(session, QStringLiteral("T_상장목록"), QStringLiteral("상장코드"), QStringLiteral("상장명"));
 }
 
 std::unique_ptr<CachedTable> pointsTable(Session& session)
 {
-    CachedTable::Statements statements;
-    statements.insert = QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) "
-                                       "VALUES (:회원번호, :순번, :벌점일자, %1, :비고2)")
-                            .arg(codeOf(QStringLiteral(":비고2")));
-    statements.update = QStringLiteral("UPDATE T_벌점 SET 회원번호 = :회원번호, 순번 = :순번, 벌점일자 = :벌점일자, 벌점코드 = %1, 비고2 = :비고2 "
-                                       "WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND 벌점일자 = :OLD_벌점일자")
-                            .arg(codeOf(QStringLiteral(":비고2")));
-    statements.remove = QStringLiteral("DELETE FROM T_벌점 WHERE 회원번호 = :OLD_회원번호 AND 순번 = :OLD_순번 AND 벌점일자 = :OLD_벌점일자");
-    auto rows = std::make_unique<CachedTable>(session, statements);
-    rows->setKeyColumns({QStringLiteral("회원번호"), QStringLiteral("순번"), QStringLiteral("벌점일자")});
-    return rows;
+    return CardRows::table(session, pointsTab());
 }
 
-// An outer join: a point whose item was removed still shows.
 void readPoints(Session& session, CachedTable& rows, const QString& memberNumber, const QString& month)
 {
-    Query select(session);
-    select.add(QStringLiteral("SELECT a.회원번호, a.순번, a.벌점일자, a.벌점코드, a.비고2, b.벌점수"));
-    select.add(QStringLiteral("FROM T_벌점 a LEFT JOIN T_벌점항목 b ON a.벌점코드 = b.벌점코드"));
-    select.add(QStringLiteral("WHERE a.회원번호 = :회원번호 AND a.벌점일자 BETWEEN :from AND :to"));
-    select.add(QStringLiteral("Order By a.벌점일자 asc, a.순번"));
-    select.setText(QStringLiteral("회원번호"), memberNumber)
-        .setText(QStringLiteral("from"), MonthKey::firstDayText(month))
-        .setText(QStringLiteral("to"), MonthKey::lastDayText(month));
-    rows.load(select);
+    CardRows::read(session, rows, pointsTab(), memberNumber, month);
 }
 
 QStringList pointEntries(Session& session)
 {
-    Query query(session, QStringLiteral("SELECT 벌점코드 || ')' || '  ' || COALESCE(벌점명, '') FROM T_벌점항목 ORDER BY 벌점코드"));
-    query.open();
-    QStringList list;
-    for (bool more = query.first(); more; more = query.next())
-        list << query.value(0).toString();
-    return list;
+    return CardRows::entries(session, QStringLiteral("T_벌점항목"), QStringLiteral("벌점코드"), QStringLiteral("벌점명"));
 }
 
 int pointsOfEntry(Session& session, const QString& entry)
@@ -192,13 +160,7 @@ const QStringList& concentrationColumns()
 
 void readConcentration(Session& session, CachedTable& rows, const QString& memberNumber)
 {
-    Query select(session);
-    select.add(QStringLiteral("SELECT 측정일자, ") + concentrationColumns().join(QStringLiteral(", ")));
-    select.add(QStringLiteral("FROM T_집중도"));
-    select.add(QStringLiteral("WHERE  회원번호 = :회원번호"));
-    select.add(QStringLiteral("Order By 측정일자 Desc"));
-    select.setText(QStringLiteral("회원번호"), memberNumber);
-    rows.load(select);
+    CardRows::read(session, rows, concentrationTab(), memberNumber);
 }
 
 int nextSequence(Session& session, RecordRules::MemberSequence table, const QString& memberNumber, const CachedTable& rows)

@@ -69,7 +69,7 @@ protected:
         request.issueDate = QDate(2009, 3, 5);
         request.style = style;
         const auto page = AwardCertificate::compose(data.session(), request);
-        return ReportJob::build(data.session(), {QStringLiteral("TfPri0010"), {}, {}, 0, AwardCertificate::layoutValues(page)});
+        return ReportJob::build(data.session(), {QStringLiteral("AwardCertificatesScreen"), {}, {}, 0, AwardCertificate::layoutValues(page)});
     }
 
     TestData data;

@@ -423,7 +423,7 @@ TEST(BuiltInLayouts, TheSettlementSheetCutsLongRemarksAtTheColumnEdge)
     data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액, 적요) VALUES "
                              "('2009-03-05', 1, '수련비', '김민준', 120000, 0, '%1')").arg(remark));
     const ReportDocument document = ReportJob::build(
-        data.session(), {QStringLiteral("TfPri1020"), {}, {}, 0, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}});
+        data.session(), {QStringLiteral("DailySettlementScreen"), {}, {}, 0, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}});
     const PageItem* cut = nullptr;
     for (const PageItem& item : document.pages[0].items)
         if (item.text.endsWith(QStringLiteral("…")))

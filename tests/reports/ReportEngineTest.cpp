@@ -284,7 +284,7 @@ TEST_F(ReportJobTest, DailySettlementSheetShowsTheDaysLinesAndTotals)
                              "('2009-03-05', 2, '소모품', '도복', 0, 45000, NULL), "
                              "('2009-03-06', 1, '수련비', '다른날', 999, 0, '')"));
     const ReportDocument document = ReportJob::build(
-        data.session(), {QStringLiteral("TfPri1020"), {}, {}, 0, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}});
+        data.session(), {QStringLiteral("DailySettlementScreen"), {}, {}, 0, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}});
     ASSERT_EQ(document.pages.size(), 1);
     EXPECT_EQ(document.title, QStringLiteral("일일 정산표"));
     EXPECT_EQ(document.pages[0].textsInReadingOrder(),

@@ -1,8 +1,8 @@
-#include "attendance/ui/TfAtt0010.h"
+#include "attendance/ui/AttendanceScreen.h"
 #include "exchange/NoticeFile.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/ScreenOpener.h"
+#include "kit/Fields.h"
+#include "kit/Grid.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QFile>
@@ -35,26 +35,26 @@ protected:
             data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 부별코드, 입관일) VALUES ") + QString::fromUtf8(row));
         start(QDate(2009, 3, 10));
     }
-    TfAtt0010* openFromMenu(const QStringList& path)
+    AttendanceScreen* openFromMenu(const QStringList& path)
     {
         QAction* entry = menuEntry(path);
         EXPECT_TRUE(entry && entry->isEnabled()) << path.join(QLatin1Char('>')).toStdString();
         entry->trigger();
-        return qobject_cast<TfAtt0010*>(main->opener().instance(QStringLiteral("TfAtt0010")));
+        return qobject_cast<AttendanceScreen*>(main->opener().instance(QStringLiteral("AttendanceScreen")));
     }
-    TfAtt0010* openPage(int page)
+    AttendanceScreen* openPage(int page)
     {
         static const char* const entries[] = {"일일결석자입력", "일일결석자확인", "결석현황/월간/일수별", "개근상대상자검색/발부"};
         return openFromMenu({QStringLiteral("출석관리"), QString::fromUtf8(entries[page])});
     }
-    void click(TfAtt0010* s, const char* name)
+    void click(AttendanceScreen* s, const char* name)
     {
         auto* b = s->findChild<QPushButton*>(QLatin1String(name));
         ASSERT_TRUE(b && b->isEnabled()) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    bool enabled(TfAtt0010* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name))->isEnabled(); }
-    QAbstractItemModel* list(TfAtt0010* s, const char* grid) { return s->findChild<Kit::Grid*>(QLatin1String(grid))->model(); }
+    bool enabled(AttendanceScreen* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name))->isEnabled(); }
+    QAbstractItemModel* list(AttendanceScreen* s, const char* grid) { return s->findChild<Kit::Grid*>(QLatin1String(grid))->model(); }
     int rowOf(QAbstractItemModel* model, const QString& number)
     {
         for (int row = 0; row < model->rowCount(); ++row)
@@ -71,39 +71,39 @@ TEST_F(AttendanceScreenTest, MenuEntriesChooseTheirPageAndTheToolbarFollowsIt)
         int page;
         bool entryButtons;
     } cases[] = {
-        {{"출석관리", "일일결석자입력"}, TfAtt0010::EntryPage, true},
-        {{"출석관리", "일일결석자확인"}, TfAtt0010::DailyPage, false},
-        {{"출석관리", "결석현황/월간/일수별"}, TfAtt0010::StatusPage, false},
-        {{"출석관리", "개근상대상자검색/발부"}, TfAtt0010::AwardPage, false},
-        {{"기  타", "인터넷통보자료", "일일결석자"}, TfAtt0010::DailyPage, false},
+        {{"출석관리", "일일결석자입력"}, AttendanceScreen::EntryPage, true},
+        {{"출석관리", "일일결석자확인"}, AttendanceScreen::DailyPage, false},
+        {{"출석관리", "결석현황/월간/일수별"}, AttendanceScreen::StatusPage, false},
+        {{"출석관리", "개근상대상자검색/발부"}, AttendanceScreen::AwardPage, false},
+        {{"기  타", "인터넷통보자료", "일일결석자"}, AttendanceScreen::DailyPage, false},
     };
     for (const auto& c : cases) {
-        TfAtt0010* screen = openFromMenu(c.path);
+        AttendanceScreen* screen = openFromMenu(c.path);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("출석 관리"));
         EXPECT_EQ(screen->currentPage(), c.page) << c.path.last().toStdString();
         EXPECT_EQ(enabled(screen, "btnNew"), c.entryButtons);
         EXPECT_TRUE(enabled(screen, "btnQuery"));
         EXPECT_FALSE(enabled(screen, "btnOk"));
-        EXPECT_EQ(enabled(screen, "btnIssue"), c.page == TfAtt0010::DailyPage || c.page == TfAtt0010::StatusPage);
+        EXPECT_EQ(enabled(screen, "btnIssue"), c.page == AttendanceScreen::DailyPage || c.page == AttendanceScreen::StatusPage);
     }
-    auto* screen = qobject_cast<TfAtt0010*>(main->opener().instance(QStringLiteral("TfAtt0010")));
+    auto* screen = qobject_cast<AttendanceScreen*>(main->opener().instance(QStringLiteral("AttendanceScreen")));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 3"));
 
     // The registration launcher's "결석자입력" goes to the entry page.
-    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_TfSM_input")), Qt::LeftButton);
-    QWidget* launcher = main->opener().instance(QStringLiteral("TfSM_input"));
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_RegistrationLauncher")), Qt::LeftButton);
+    QWidget* launcher = main->opener().instance(QStringLiteral("RegistrationLauncher"));
     ASSERT_NE(launcher, nullptr);
     for (QPushButton* cell : launcher->findChildren<QPushButton*>())
         if (cell->text() == QStringLiteral("결석자입력"))
             QTest::mouseClick(cell, Qt::LeftButton);
-    EXPECT_EQ(screen->currentPage(), TfAtt0010::EntryPage);
+    EXPECT_EQ(screen->currentPage(), AttendanceScreen::EntryPage);
     EXPECT_TRUE(enabled(screen, "btnNew"));
 }
 
 TEST_F(AttendanceScreenTest, ADayEnteredAndConfirmedIsSeenAmongTheDailyAbsences)
 {
-    TfAtt0010* screen = openPage(TfAtt0010::EntryPage);
+    AttendanceScreen* screen = openPage(AttendanceScreen::EntryPage);
     click(screen, "btnNew");
     ASSERT_TRUE(screen->isEditing());
     EXPECT_FALSE(screen->findChild<Kit::DateField*>(QStringLiteral("dtpFrom1"))->isEnabled());
@@ -118,7 +118,7 @@ TEST_F(AttendanceScreenTest, ADayEnteredAndConfirmedIsSeenAmongTheDailyAbsences)
     EXPECT_EQ(data.count(QStringLiteral("T_결석")), 1);
     EXPECT_EQ(data.count(QStringLiteral("T_벌점")), 1);
 
-    screen = openPage(TfAtt0010::DailyPage);
+    screen = openPage(AttendanceScreen::DailyPage);
     click(screen, "btnQuery");
     QAbstractItemModel* daily = list(screen, "lvList2");
     ASSERT_EQ(daily->rowCount(), 1);
@@ -132,7 +132,7 @@ TEST_F(AttendanceScreenTest, ADayEnteredAndConfirmedIsSeenAmongTheDailyAbsences)
 TEST_F(AttendanceScreenTest, AFailedConfirmationSaysSoAndKeepsTheList)
 {
     data.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON T_결석 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-    TfAtt0010* screen = openPage(TfAtt0010::EntryPage);
+    AttendanceScreen* screen = openPage(AttendanceScreen::EntryPage);
     click(screen, "btnNew");
     QAbstractItemModel* entries = list(screen, "DBGrid1");
     entries->setData(entries->index(0, 7), QStringLiteral("01)  질병"));
@@ -148,7 +148,7 @@ TEST_F(AttendanceScreenTest, AFailedConfirmationSaysSoAndKeepsTheList)
 
 TEST_F(AttendanceScreenTest, TheStatusPageKeepsItsCountFilledAndSaysWhenNothingMatches)
 {
-    TfAtt0010* screen = openPage(TfAtt0010::StatusPage);
+    AttendanceScreen* screen = openPage(AttendanceScreen::StatusPage);
     auto* days = screen->findChild<QLineEdit*>(QStringLiteral("edtDays"));
     days->clear();
     EXPECT_EQ(days->text(), QStringLiteral("0"));
@@ -166,10 +166,10 @@ TEST_F(AttendanceScreenTest, ListRowsOpenTheCardAndCandidatesGoToTheAwardScreen)
 {
     QVariantMap card;
     QVariantMap award;
-    TfAtt0010* screen = openPage(TfAtt0010::AwardPage);
+    AttendanceScreen* screen = openPage(AttendanceScreen::AwardPage);
     EXPECT_FALSE(enabled(screen, "btnIssue"));   // until the award screen exists
-    main->opener().registerScreen(QStringLiteral("TfPer0020"), ScreenOpener::Style::Work, [&] { return new ReceivingScreen(card); });
-    main->opener().registerScreen(QStringLiteral("TfPri6020"), ScreenOpener::Style::Work, [&] { return new ReceivingScreen(award); });
+    main->opener().registerScreen(QStringLiteral("PersonalCard"), ScreenOpener::Style::Work, [&] { return new ReceivingScreen(card); });
+    main->opener().registerScreen(QStringLiteral("AttendanceAwardsScreen"), ScreenOpener::Style::Work, [&] { return new ReceivingScreen(award); });
     screen->findChild<Kit::DateField*>(QStringLiteral("dtpFrom4"))->setDate(QDate(2009, 3, 1));
     screen->findChild<QLineEdit*>(QStringLiteral("edtRemark"))->setText(QStringLiteral("3월 개근"));
     click(screen, "btnQuery");
@@ -213,7 +213,7 @@ TEST_F(AttendanceScreenTest, TheEmailButtonWritesTheAbsenceNoticeOfTheListedMemb
                             "('200901002', '2009-03-02', '01', NULL)", "('200901002', '2009-03-05', '02', '부모')",
                             "('200903001', '2009-03-12', '01', NULL)"})
         data.exec(QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드, 비고) VALUES ") + QString::fromUtf8(row));
-    TfAtt0010* screen = openPage(TfAtt0010::DailyPage);
+    AttendanceScreen* screen = openPage(AttendanceScreen::DailyPage);
     const QString path = NoticeFile::path(NoticeKind::Absence);
 
     click(screen, "btnEmail");

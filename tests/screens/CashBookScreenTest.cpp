@@ -1,11 +1,11 @@
-#include "cashbook/ui/TfMon0010.h"
-#include "cashbook/ui/TfPri1020.h"
+#include "cashbook/ui/CashBookScreen.h"
+#include "cashbook/ui/DailySettlementScreen.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/CommandMap.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "app/CommandMap.h"
+#include "kit/Fields.h"
+#include "kit/ScreenKit.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 #include "support/Typing.h"
 
@@ -25,8 +25,8 @@
 
 namespace {
 
-using Mode = TfMon0010::Mode;
-using Panel = TfMon0010::Panel;
+using Mode = CashBookScreen::Mode;
+using Panel = CashBookScreen::Panel;
 
 class CashBookScreenTest : public MainWindowTest {
 protected:
@@ -39,10 +39,10 @@ protected:
         data.exec(QStringLiteral("INSERT INTO T_코드상세 VALUES ('100', '0001', '전기료'), ('100', '0002', '수도료'), ('200', '0001', '후원')"));
         start(QDate(2009, 5, 10));
     }
-    TfMon0010* openFromMenu(const char* entry)
+    CashBookScreen* openFromMenu(const char* entry)
     {
         menuEntry({QStringLiteral("금전출납"), QString::fromUtf8(entry)})->trigger();
-        return qobject_cast<TfMon0010*>(main->opener().instance(QStringLiteral("TfMon0010")));
+        return qobject_cast<CashBookScreen*>(main->opener().instance(QStringLiteral("CashBookScreen")));
     }
     static QPushButton* button(QWidget* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name)); }
     void click(QWidget* s, const char* name)
@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(b && b->isEnabled()) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    QString enabledButtons(TfMon0010* s)
+    QString enabledButtons(CashBookScreen* s)
     {
         QStringList on;
         for (const char* name : {"btnNew", "btnEdit", "btnDelete", "btnQuery", "btnOk", "btnCancel", "btnPrint", "btnClose"})
@@ -59,7 +59,7 @@ protected:
         return on.join(QString());
     }
     QString label(QWidget* s, const char* name) { return s->findChild<QLabel*>(QLatin1String(name))->text(); }
-    void typeLine(TfMon0010* s, const char* category, const char* item, const char* kind, const char* amount)
+    void typeLine(CashBookScreen* s, const char* category, const char* item, const char* kind, const char* amount)
     {
         s->findChild<QComboBox*>(QStringLiteral("cboCategory"))->setCurrentText(QString::fromUtf8(category));
         s->findChild<QComboBox*>(QStringLiteral("cboItem"))->setCurrentText(QString::fromUtf8(item));
@@ -68,7 +68,7 @@ protected:
         amountField->clear();
         QTest::keyClicks(amountField, QLatin1String(amount));
     }
-    QStringList dayList(TfMon0010* s)
+    QStringList dayList(CashBookScreen* s)
     {
         QStringList out;
         for (const CashBook::Line& line : s->lines())
@@ -84,18 +84,18 @@ TEST_F(CashBookScreenTest, TheMenuOpensEachPageWithItsToolbarAndTheLaunchersOpen
         int page;
         const char* buttons;   // 입력 수정 삭제 조회 확인 취소 인쇄 종료
     };
-    const Case cases[] = {{"거래내역", TfMon0010::TradePage, "11101111"},
-                          {"거래처등록", TfMon0010::VendorPage, "11101111"},
-                          {"입/출금항목등록", TfMon0010::ItemsPage, "00000011"},
-                          {"입/출금내역조회", TfMon0010::LedgerPage, "00010011"},
-                          {"수입/지출등록", TfMon0010::EntryPage, "11101111"}};
+    const Case cases[] = {{"거래내역", CashBookScreen::TradePage, "11101111"},
+                          {"거래처등록", CashBookScreen::VendorPage, "11101111"},
+                          {"입/출금항목등록", CashBookScreen::ItemsPage, "00000011"},
+                          {"입/출금내역조회", CashBookScreen::LedgerPage, "00010011"},
+                          {"수입/지출등록", CashBookScreen::EntryPage, "11101111"}};
     for (const Case& c : cases) {
-        TfMon0010* s = openFromMenu(c.entry);
+        CashBookScreen* s = openFromMenu(c.entry);
         ASSERT_NE(s, nullptr) << c.entry;
         EXPECT_EQ(s->currentPage(), c.page) << c.entry;
         EXPECT_EQ(enabledButtons(s), QLatin1String(c.buttons)) << c.entry;
     }
-    TfMon0010* s = openFromMenu("수입/지출등록");
+    CashBookScreen* s = openFromMenu("수입/지출등록");
     EXPECT_EQ(s->windowTitle(), QStringLiteral("금전출납"));
     EXPECT_EQ(label(s, "lblDojang"), QStringLiteral("한빛태권도"));
     EXPECT_EQ(label(s, "lblFound"), QStringLiteral("검색건수 :"));
@@ -114,9 +114,9 @@ TEST_F(CashBookScreenTest, TheMenuOpensEachPageWithItsToolbarAndTheLaunchersOpen
     data.exec(QStringLiteral("UPDATE T_금전출납마감 SET 마감여부 = '0'"));
     main->refreshLastClosedMonth();
     QStringList launched;
-    for (const char* launcher : {"TfSM_input", "TfSM_query"}) {
+    for (const char* launcher : {"RegistrationLauncher", "InquiryLauncher"}) {
         for (const CommandMap::Button& b : CommandMap::launcher(QLatin1String(launcher))->buttons)
-            if (b.target.name == QLatin1String("TfMon0010")) {
+            if (b.target.name == QLatin1String("CashBookScreen")) {
                 EXPECT_FALSE(b.target.cashGate) << b.caption.toStdString();
                 EXPECT_TRUE(b.target.maximized) << b.caption.toStdString();
                 main->runTarget(b.target);
@@ -124,14 +124,14 @@ TEST_F(CashBookScreenTest, TheMenuOpensEachPageWithItsToolbarAndTheLaunchersOpen
             }
     }
     EXPECT_EQ(launched, (QStringList{"수입지출등록", "거래처관리", "금전출납"}));
-    EXPECT_NE(main->opener().instance(QStringLiteral("TfMon0010")), nullptr);
+    EXPECT_NE(main->opener().instance(QStringLiteral("CashBookScreen")), nullptr);
     EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(CashBookScreenTest, ALockedScreenDoesNothingUntilThePasswordIsRight)
 {
     data.exec(QStringLiteral("UPDATE T_도장정보 SET 금전출납화면 = '1234', 금전출납화면체크유무 = '1'"));
-    TfMon0010* s = openFromMenu("입/출금내역조회");
+    CashBookScreen* s = openFromMenu("입/출금내역조회");
     ASSERT_TRUE(s->isLocked());
     EXPECT_FALSE(s->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     auto* password = s->findChild<QLineEdit*>(QStringLiteral("edt_PassWord"));
@@ -148,7 +148,7 @@ TEST_F(CashBookScreenTest, ALockedScreenDoesNothingUntilThePasswordIsRight)
 
 TEST_F(CashBookScreenTest, LinesAreEnteredChangedAndDeletedOnTheDay)
 {
-    TfMon0010* s = openFromMenu("수입/지출등록");
+    CashBookScreen* s = openFromMenu("수입/지출등록");
     EXPECT_EQ(s->findChild<QTableView*>(QStringLiteral("grdDay"))->model()->rowCount(), 1);   // the empty day's row
     click(s, "btnDelete");
     EXPECT_EQ(main->statusBar()->currentMessage(), QStringLiteral("확인 : 지울수 없는 줄 입니다. "));
@@ -206,7 +206,7 @@ TEST_F(CashBookScreenTest, AFeeLineShowsItsMemberAndGoesWithItsPayment)
     data.exec(QStringLiteral("INSERT INTO T_수련비납부 (회원번호, 년월분, 순번, 납부일자, 납부액) VALUES ('200903001', '200904', 1, '2009-04-03', 80000)"));
     data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액, 수련비순번) VALUES "
                              "('2009-04-03', 1, '수련비', '홍길동', 80000, 0, '200903001-0001')"));
-    TfMon0010* s = openFromMenu("수입/지출등록");
+    CashBookScreen* s = openFromMenu("수입/지출등록");
     s->findChild<Kit::DateField*>(QStringLiteral("dtpDate"))->setDate(QDate(2009, 4, 3));
     EXPECT_EQ(s->findChild<QCalendarWidget*>()->selectedDate(), QDate(2009, 4, 3));
     EXPECT_EQ(s->panel(), Panel::Member);
@@ -216,8 +216,8 @@ TEST_F(CashBookScreenTest, AFeeLineShowsItsMemberAndGoesWithItsPayment)
     EXPECT_EQ(s->entryMode(), Mode::Browse);
 
     click(s, "btnToFee");
-    EXPECT_NE(main->opener().instance(QStringLiteral("TfFee0010")), nullptr);
-    s = qobject_cast<TfMon0010*>(main->opener().instance(QStringLiteral("TfMon0010")));
+    EXPECT_NE(main->opener().instance(QStringLiteral("FeeScreen")), nullptr);
+    s = qobject_cast<CashBookScreen*>(main->opener().instance(QStringLiteral("CashBookScreen")));
 
     EXPECT_TRUE(shown.isEmpty()) << texts().join(u'|').toStdString();
     answer = QMessageBox::Cancel;
@@ -239,17 +239,17 @@ TEST_F(CashBookScreenTest, AVendorLineShowsItsTransactionsAndLeadsToThem)
                              "('2009-05-10', 1, '거래처출납관리', '대한상사', NULL, 45000, 'A001')"));
     data.exec(QStringLiteral("INSERT INTO T_거래 (일자, 금전출납순번, 수지, 순번, 거래처코드, 품목, 수량, 공급가액) VALUES "
                              "('2009-05-10', 1, '1', 1, 'A001', '도복', 3, 45000), ('2009-05-10', 1, '1', 2, 'A001', '띠', 1, 0)"));
-    TfMon0010* s = openFromMenu("수입/지출등록");
+    CashBookScreen* s = openFromMenu("수입/지출등록");
     EXPECT_EQ(s->panel(), Panel::Vendor);
     EXPECT_EQ(s->findChild<QTableView*>(QStringLiteral("grdTrades"))->model()->rowCount(), 2);
     EXPECT_EQ(s->findChild<QComboBox*>(QStringLiteral("cboKind"))->currentText(), QStringLiteral("출금"));
     click(s, "btnToTrade");
-    EXPECT_EQ(s->currentPage(), TfMon0010::TradePage);
+    EXPECT_EQ(s->currentPage(), CashBookScreen::TradePage);
     EXPECT_EQ(s->tradeRequest().vendorCode, QStringLiteral("A001"));
     EXPECT_EQ(s->tradeRequest().day, QDate(2009, 5, 10));
     EXPECT_EQ(s->tradeRequest().direction, QStringLiteral("1"));
 
-    s->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TfMon0010::EntryPage);
+    s->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(CashBookScreen::EntryPage);
     click(s, "btnDelete");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("삭제하시겠습니까?\n\n거래 내역의 내용도 모두 지워집니다.!")});
     EXPECT_EQ(data.count(QStringLiteral("T_거래")), 0);
@@ -259,7 +259,7 @@ TEST_F(CashBookScreenTest, AVendorLineShowsItsTransactionsAndLeadsToThem)
 TEST_F(CashBookScreenTest, TheMonthButtonsMoveTheCalendarAndReloadTheDay)
 {
     data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액) VALUES ('2009-06-30', 1, '운영비', '전기료', 0, 100)"));
-    TfMon0010* s = openFromMenu("수입/지출등록");
+    CashBookScreen* s = openFromMenu("수입/지출등록");
     click(s, "btnMonthForward");   // May is longer than June
     EXPECT_EQ(s->day(), QDate(2009, 6, 30));
     EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("dtpDate"))->text(), QStringLiteral("2009-06-30"));
@@ -273,7 +273,7 @@ TEST_F(CashBookScreenTest, TheMonthButtonsMoveTheCalendarAndReloadTheDay)
 
 TEST_F(CashBookScreenTest, AccountItemsAreEditedWithTheirOwnButtons)
 {
-    TfMon0010* s = openFromMenu("입/출금항목등록");
+    CashBookScreen* s = openFromMenu("입/출금항목등록");
     auto* groups = s->findChild<QTableView*>(QStringLiteral("grdGroup"));
     auto* items = s->findChild<QTableView*>(QStringLiteral("grdItem"));
     EXPECT_EQ(groups->model()->rowCount(), 3);
@@ -313,7 +313,7 @@ TEST_F(CashBookScreenTest, TheInquiryByDateListsTheYearWithBalancesAndPrintsOnly
 {
     data.exec(QStringLiteral("INSERT INTO T_금전출납 (일자, 순번, 대항목, 소항목, 입금액, 출금액) VALUES "
                              "('2009-05-01', 1, '잡수입', '후원', 1000, 0), ('2009-05-02', 1, '운영비', '전기료', 0, 300)"));
-    TfMon0010* s = openFromMenu("입/출금내역조회");
+    CashBookScreen* s = openFromMenu("입/출금내역조회");
     click(s, "btnPrint");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("조회를 하신후에 프린트를 하실수 있습니다.")});
     s->findChild<Kit::DateField*>(QStringLiteral("dtpFrom"))->setDate(QDate(2009, 1, 1));
@@ -335,9 +335,9 @@ TEST_F(CashBookScreenTest, TheInquiryByDateListsTheYearWithBalancesAndPrintsOnly
 
 TEST_F(CashBookScreenTest, PrintOnTheEntryPageOpensTheDailySheetWindowForTheDay)
 {
-    TfMon0010* s = openFromMenu("수입/지출등록");
+    CashBookScreen* s = openFromMenu("수입/지출등록");
     click(s, "btnPrint");
-    auto* window = main->findChild<TfPri1020*>();
+    auto* window = main->findChild<DailySettlementScreen*>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->day(), QDate(2009, 5, 10));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);

@@ -1,8 +1,8 @@
 #include "common/ProgramFolder.h"
 #include "datastore/Query.h"
 #include "exchange/ui/DataActions.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QDir>
@@ -49,7 +49,7 @@ protected:
     QWidget* deletion()
     {
         trigger(QStringLiteral("자료삭제"));
-        return main->opener().instance(QStringLiteral("TfDel10"));
+        return main->opener().instance(QStringLiteral("PeriodDeletionScreen"));
     }
     void clickDelete(QWidget* screen)
     {

@@ -1,9 +1,9 @@
-#include "documents/ui/TfPri0010.h"
+#include "documents/ui/AwardCertificatesScreen.h"
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenOpener.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
@@ -57,11 +57,11 @@ protected:
 TEST_F(DocumentScreensTest, EachScreenOpensFromItsMenuEntry)
 {
     const QList<QPair<QStringList, const char*>> entries{
-        {{QStringLiteral("양식출력"), QStringLiteral("상장발부")}, "TfPri0010"},
-        {{QStringLiteral("양식출력"), QStringLiteral("관원증발부")}, "TfPri0040"},
-        {{QStringLiteral("양식출력"), QStringLiteral("수료증발부")}, "TfPri8010"},
-        {{QStringLiteral("양식출력"), QStringLiteral("수련생명부")}, "TfPri8030"},
-        {{QStringLiteral("종합관리"), QStringLiteral("수료증발급현황조회")}, "TfPri8020"},
+        {{QStringLiteral("양식출력"), QStringLiteral("상장발부")}, "AwardCertificatesScreen"},
+        {{QStringLiteral("양식출력"), QStringLiteral("관원증발부")}, "MembershipCardsScreen"},
+        {{QStringLiteral("양식출력"), QStringLiteral("수료증발부")}, "CompletionCertificatesScreen"},
+        {{QStringLiteral("양식출력"), QStringLiteral("수련생명부")}, "TraineeRegisterScreen"},
+        {{QStringLiteral("종합관리"), QStringLiteral("수료증발급현황조회")}, "CompletionCertificateLogScreen"},
     };
     for (const auto& [path, name] : entries) {
         QAction* entry = menuEntry(path);
@@ -70,14 +70,14 @@ TEST_F(DocumentScreensTest, EachScreenOpensFromItsMenuEntry)
         ASSERT_NE(screen(name), nullptr) << name;
         EXPECT_TRUE(screen(name)->isVisible()) << name;
     }
-    EXPECT_EQ(screen("TfPri0010")->size(), QSize(455, 247));
+    EXPECT_EQ(screen("AwardCertificatesScreen")->size(), QSize(455, 247));
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
 }
 
 TEST_F(DocumentScreensTest, PreviewsRecordNothingAndEachPrintRecordsTheAwardOnce)
 {
     menuEntry({QStringLiteral("양식출력"), QStringLiteral("상장발부")})->trigger();
-    QWidget* award = screen("TfPri0010");
+    QWidget* award = screen("AwardCertificatesScreen");
     click(award, "btnPrint");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("성명을 선택하세요.")});
     award->findChild<Kit::CodeCombo*>(QStringLiteral("cboName"))->setCode(QStringLiteral("200903001"));
@@ -110,7 +110,7 @@ TEST_F(DocumentScreensTest, PreviewsRecordNothingAndEachPrintRecordsTheAwardOnce
 TEST_F(DocumentScreensTest, ACustomAwardShowsItsLinesAndKeepsThemOnStore)
 {
     menuEntry({QStringLiteral("양식출력"), QStringLiteral("상장발부")})->trigger();
-    QWidget* award = screen("TfPri0010");
+    QWidget* award = screen("AwardCertificatesScreen");
     award->findChild<Kit::CodeCombo*>(QStringLiteral("cboAward"))->setCode(QStringLiteral("10"));
     auto* line = award->findChild<Kit::TextField*>(QStringLiteral("edtLine1"));
     EXPECT_TRUE(line->isVisible());
@@ -128,7 +128,7 @@ TEST_F(DocumentScreensTest, TheInquiryDeletesOnlyOnYes)
     data.exec(QStringLiteral("INSERT INTO T_수료증지급 (회원번호, 수료번호, 회원명, 지급일자) VALUES "
                              "('200903001', 21, '홍길동', '2009-03-05'), ('200903002', 22, '김철수', '2009-03-05')"));
     menuEntry({QStringLiteral("종합관리"), QStringLiteral("수료증발급현황조회")})->trigger();
-    QWidget* inquiry = screen("TfPri8020");
+    QWidget* inquiry = screen("CompletionCertificateLogScreen");
     click(inquiry, "btnDelete");
     EXPECT_EQ(texts().last(), QStringLiteral("선택된 항목이 없습니다."));
     click(inquiry, "btnQuery");
@@ -156,7 +156,7 @@ TEST_F(DocumentScreensTest, IssuingCompletionCertificatesNumbersTheTickedRows)
 {
     data.exec(QStringLiteral("UPDATE T_도장정보 SET 수료증발부 = 20"));
     menuEntry({QStringLiteral("양식출력"), QStringLiteral("수료증발부")})->trigger();
-    QWidget* issue = screen("TfPri8010");
+    QWidget* issue = screen("CompletionCertificatesScreen");
     click(issue, "btnQuery");
     EXPECT_EQ(issue->findChild<QLabel*>(QStringLiteral("lblFound"))->text(), QStringLiteral("검색인원 : 2"));
     click(issue, "btnIssue");
@@ -169,14 +169,14 @@ TEST_F(DocumentScreensTest, IssuingCompletionCertificatesNumbersTheTickedRows)
 TEST_F(DocumentScreensTest, TheRegisterAndTheCardSheetsGoToTheirPreviews)
 {
     menuEntry({QStringLiteral("양식출력"), QStringLiteral("수련생명부")})->trigger();
-    QWidget* list = screen("TfPri8030");
+    QWidget* list = screen("TraineeRegisterScreen");
     click(list, "btnQuery");
     EXPECT_EQ(list->findChild<QTableView*>(QStringLiteral("grdList"))->model()->rowCount(), 2);
     click(list, "btnPrint");
     EXPECT_EQ(data.count(QStringLiteral("Print WHERE seqno < 100000")), 2);
 
     menuEntry({QStringLiteral("양식출력"), QStringLiteral("관원증발부")})->trigger();
-    click(screen("TfPri0040"), "btnPreview");
+    click(screen("MembershipCardsScreen"), "btnPreview");
     EXPECT_EQ(data.count(QStringLiteral("Print WHERE 발부일자 = '00000001'")), 2);
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
 }

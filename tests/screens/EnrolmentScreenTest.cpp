@@ -1,10 +1,10 @@
 #include "common/ProgramFolder.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
-#include "members/ui/TfPer0010.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "members/ui/EnrolmentForm.h"
+#include "kit/Fields.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 #include "support/Typing.h"
 
@@ -34,13 +34,13 @@ protected:
         MainWindowTest::SetUp();
         start(QDate(2009, 3, 5));
     }
-    TfPer0010* openFromMenu()
+    EnrolmentForm* openFromMenu()
     {
         menuEntry({QStringLiteral("개인관리"), QStringLiteral("신규등록"), QStringLiteral("입관원서")})->trigger();
-        return qobject_cast<TfPer0010*>(main->opener().instance(QStringLiteral("TfPer0010")));
+        return qobject_cast<EnrolmentForm*>(main->opener().instance(QStringLiteral("EnrolmentForm")));
     }
-    QLineEdit* edit(TfPer0010* s, const char* name) { return s->findChild<QLineEdit*>(QLatin1String(name)); }
-    QComboBox* box(TfPer0010* s, const char* name) { return s->findChild<QComboBox*>(QLatin1String(name)); }
+    QLineEdit* edit(EnrolmentForm* s, const char* name) { return s->findChild<QLineEdit*>(QLatin1String(name)); }
+    QComboBox* box(EnrolmentForm* s, const char* name) { return s->findChild<QComboBox*>(QLatin1String(name)); }
     void choose(QComboBox* combo, const QString& text)
     {
         const int index = combo->findText(text);
@@ -48,14 +48,14 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    void click(TfPer0010* s, const char* name)
+    void click(EnrolmentForm* s, const char* name)
     {
         QPushButton* button = s->findChild<QPushButton*>(QLatin1String(name));
         ASSERT_TRUE(button && button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    QTableView* grid(TfPer0010* s, const char* name) { return s->findChild<QTableView*>(QLatin1String(name)); }
-    void fillRequired(TfPer0010* s)
+    QTableView* grid(EnrolmentForm* s, const char* name) { return s->findChild<QTableView*>(QLatin1String(name)); }
+    void fillRequired(EnrolmentForm* s)
     {
         edit(s, "edtName")->insert(QStringLiteral("홍길동"));   // typed: the hanja field follows
         edit(s, "edtBirthDate")->setFocus();
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(EnrolmentScreenTest, ATraineeIsEnrolledEndToEnd)
 {
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("입관원서 등록"));
     EXPECT_EQ(screen->memberNumberOnShow(), QStringLiteral("200903001"));
@@ -135,7 +135,7 @@ TEST_F(EnrolmentScreenTest, ATraineeIsEnrolledEndToEnd)
 
 TEST_F(EnrolmentScreenTest, RefusalsKeepTheEntriesAndAClosedMonthOpensTheCancelScreen)
 {
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     click(screen, "btnNew");
     click(screen, "btnOk");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("이름은(는) 필수 입력입니다.")});
@@ -147,7 +147,7 @@ TEST_F(EnrolmentScreenTest, RefusalsKeepTheEntriesAndAClosedMonthOpensTheCancelS
     click(screen, "btnOk");
     ASSERT_EQ(texts().size(), 1);
     EXPECT_EQ(texts()[0], QStringLiteral("입관월 2009-03은 이미 마감처리된 월입니다.\n\n마감취소후 입관원서등록을 하세요."));
-    EXPECT_NE(main->opener().instance(QStringLiteral("TfEndCancel")), nullptr);
+    EXPECT_NE(main->opener().instance(QStringLiteral("MonthClosingCancelScreen")), nullptr);
     EXPECT_EQ(edit(screen, "edtName")->text(), QStringLiteral("홍길동"));
     EXPECT_EQ(data.count(QStringLiteral("T_회원")), 0);
 
@@ -161,7 +161,7 @@ TEST_F(EnrolmentScreenTest, RefusalsKeepTheEntriesAndAClosedMonthOpensTheCancelS
 // within it), before the family grid and the toolbar.
 TEST_F(EnrolmentScreenTest, TabFollowsTheLayout)
 {
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     click(screen, "btnNew");
     edit(screen, "edtName")->setFocus();
     QStringList visited;
@@ -189,7 +189,7 @@ TEST_F(EnrolmentScreenTest, TabFollowsTheLayout)
 // and no two share one.
 TEST_F(EnrolmentScreenTest, EveryControlHasItsOwnAccessibleName)
 {
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     QStringList names;
     for (QWidget* control : screen->findChildren<QWidget*>()) {
         const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
@@ -212,7 +212,7 @@ TEST_F(EnrolmentScreenTest, PostalEntriesCanBeReadWhole)
 {
     data.exec(QStringLiteral("INSERT INTO T_우편번호 (우편번호, 동) VALUES ('138-160', '서울 송파구 가락본동 가락아파트 1동'), "
                              "('138-160', '서울 송파구 가락본동 가락아파트 2동')"));
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     click(screen, "btnNew");
     QComboBox* postal = box(screen, "cboPostal");
     postal->setFocus();
@@ -228,7 +228,7 @@ TEST_F(EnrolmentScreenTest, PostalEntriesCanBeReadWhole)
 
 TEST_F(EnrolmentScreenTest, FieldsRefuseWhatTheirColumnsCannotHold)
 {
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     click(screen, "btnNew");
     const struct {
         const char* field;
@@ -277,11 +277,11 @@ TEST_F(EnrolmentScreenTest, ImpossibleEntriesAreRefusedInKorean)
 {
     const struct {
         const char* what;
-        std::function<void(TfPer0010*)> change;
+        std::function<void(EnrolmentForm*)> change;
         QString message;
     } cases[] = {
         {"blank suggestion date",
-         [](TfPer0010* s) {
+         [](EnrolmentForm* s) {
              QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnRequireAdd")), Qt::LeftButton);
              QAbstractItemModel* rows = s->findChild<QTableView*>(QStringLiteral("grdRequire"))->model();
              rows->setData(rows->index(0, 0), QStringLiteral("    -  -  "));
@@ -289,20 +289,20 @@ TEST_F(EnrolmentScreenTest, ImpossibleEntriesAreRefusedInKorean)
          },
          QStringLiteral("건의날짜를 입력하세요.")},
         {"family birthday",
-         [](TfPer0010* s) {
+         [](EnrolmentForm* s) {
              QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("btnFamilyAdd")), Qt::LeftButton);
              QAbstractItemModel* rows = s->findChild<QTableView*>(QStringLiteral("grdFamily"))->model();
              rows->setData(rows->index(0, 2), QStringLiteral("1970-13-01"));
          },
          QStringLiteral("가족사항의 날짜를 YYYY-MM-DD로 입력하세요.")},
         {"join date in the future",
-         [](TfPer0010* s) { s->findChild<QLineEdit*>(QStringLiteral("edtJoinDate"))->setText(QStringLiteral("2099-12-31")); },
+         [](EnrolmentForm* s) { s->findChild<QLineEdit*>(QStringLiteral("edtJoinDate"))->setText(QStringLiteral("2099-12-31")); },
          QStringLiteral("입관일을 바르게 입력하세요.")},
         {"born after joining",
-         [](TfPer0010* s) { s->findChild<QLineEdit*>(QStringLiteral("edtBirthDate"))->setText(QStringLiteral("2009-03-06")); },
+         [](EnrolmentForm* s) { s->findChild<QLineEdit*>(QStringLiteral("edtBirthDate"))->setText(QStringLiteral("2009-03-06")); },
          QStringLiteral("생년월일은 입관일 이전으로 입력하세요.")},
     };
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     for (const auto& c : cases) {
         click(screen, "btnNew");
         fillRequired(screen);
@@ -323,7 +323,7 @@ namespace {
 // payment fails: the trainee is saved under the next number, both are said.
 TEST_F(EnrolmentScreenTest, ANumberTakenMeanwhileAndAFailedPaymentAreSaid)
 {
-    TfPer0010* screen = openFromMenu();
+    EnrolmentForm* screen = openFromMenu();
     click(screen, "btnNew");
     fillRequired(screen);
     screen->findChild<QRadioButton*>(QStringLiteral("rdoPaid"))->setChecked(true);

@@ -1,7 +1,7 @@
 #include "common/ProgramFolder.h"
-#include "shell/CommandMap.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "app/CommandMap.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QCheckBox>
@@ -37,7 +37,7 @@ protected:
         }
         start(QDate(2009, 3, 10));
         menuEntry({QStringLiteral("심사관리"), QStringLiteral("심사신청서")})->trigger();
-        screen = main->opener().instance(QStringLiteral("TfPriSinchung"));
+        screen = main->opener().instance(QStringLiteral("ExamApplicationScreen"));
         ASSERT_TRUE(screen);
     }
     template <typename T>
@@ -84,13 +84,13 @@ TEST_F(ExamApplicationScreenTest, OpensWithItsDefaultsAndOnlyItsOwnButtonsLive)
 
     // The exam launcher opens the same screen.
     bool launched = false;
-    for (const CommandMap::Button& b : CommandMap::launcher(QStringLiteral("TfSM_sim"))->buttons)
+    for (const CommandMap::Button& b : CommandMap::launcher(QStringLiteral("ExamLauncher"))->buttons)
         if (b.caption == QStringLiteral("심사신청서")) {
             main->runTarget(b.target);
             launched = true;
         }
     EXPECT_TRUE(launched);
-    EXPECT_EQ(main->opener().instance(QStringLiteral("TfPriSinchung")), screen);
+    EXPECT_EQ(main->opener().instance(QStringLiteral("ExamApplicationScreen")), screen);
 }
 
 TEST_F(ExamApplicationScreenTest, PrintRefusesTheBlankEntriesInOrderThenPrintsTheTickedRows)
@@ -147,7 +147,7 @@ TEST_F(ExamApplicationScreenTest, TheMemoKeepsTenLinesAndADoubleClickOpensTheCar
     press("btnQuery");
     auto* list = child<QTreeWidget>("lvList");
     emit list->itemDoubleClicked(list->topLevelItem(1), 1);
-    EXPECT_NE(main->opener().instance(QStringLiteral("TfPer0020")), nullptr);
+    EXPECT_NE(main->opener().instance(QStringLiteral("PersonalCard")), nullptr);
     EXPECT_EQ(main->currentMember().number(), QStringLiteral("200801002"));
 }
 

@@ -1,8 +1,8 @@
 #include "common/ProgramFolder.h"
-#include "exams/ui/TfInp0011.h"
+#include "exams/ui/ExamResultsScreen.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QCheckBox>
@@ -40,7 +40,7 @@ protected:
         data.exec(QStringLiteral("INSERT INTO T_심사 (회원번호, 승급일자, 심사명, 심사구분, 급품코드) VALUES ('200801002', '2008-09-01', 4, '체육관', '05')"));
         start(QDate(2009, 3, 10));
         menuEntry({QStringLiteral("심사관리"), QStringLiteral("심사결과일괄입력")})->trigger();
-        screen = qobject_cast<TfInp0011*>(main->opener().instance(QStringLiteral("TfInp0011")));
+        screen = qobject_cast<ExamResultsScreen*>(main->opener().instance(QStringLiteral("ExamResultsScreen")));
         ASSERT_TRUE(screen);
         model = screen->listModel();
     }
@@ -59,8 +59,8 @@ protected:
     }
     void tick(int row, bool ticked)
     {
-        ASSERT_TRUE(model->item(row, TfInp0011::Pass)->isCheckable());
-        model->setData(model->index(row, TfInp0011::Pass), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        ASSERT_TRUE(model->item(row, ExamResultsScreen::Pass)->isCheckable());
+        model->setData(model->index(row, ExamResultsScreen::Pass), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
     QString text(int row, int column) { return model->item(row, column)->text(); }
     QString grade(const char* number)
@@ -68,7 +68,7 @@ protected:
         return data.scalar(QStringLiteral("SELECT 급품코드 FROM T_회원 WHERE 회원번호 = '%1'").arg(QLatin1String(number))).toString();
     }
 
-    TfInp0011* screen = nullptr;
+    ExamResultsScreen* screen = nullptr;
     QStandardItemModel* model = nullptr;
 };
 
@@ -78,8 +78,8 @@ TEST_F(ExamResultsScreenTest, OpensWithTheNextExamNumberTodayAndTheItemColumns)
     EXPECT_EQ(child<QLineEdit>("edt_num")->text(), QStringLiteral("5"));
     EXPECT_EQ(child<QLineEdit>("inToday1")->text(), QStringLiteral("2009-03-10"));
     EXPECT_EQ(child<QLabel>("lblTotal")->text(), QStringLiteral("총 원 : 2"));
-    EXPECT_EQ(model->headerData(TfInp0011::E1, Qt::Horizontal).toString(), QStringLiteral("품새"));
-    EXPECT_EQ(model->headerData(TfInp0011::E6, Qt::Horizontal).toString(), QStringLiteral("예절"));
+    EXPECT_EQ(model->headerData(ExamResultsScreen::E1, Qt::Horizontal).toString(), QStringLiteral("품새"));
+    EXPECT_EQ(model->headerData(ExamResultsScreen::E6, Qt::Horizontal).toString(), QStringLiteral("예절"));
     EXPECT_FALSE(child<QPushButton>("btnAnnounce")->isEnabled());
     child<QRadioButton>("rdoScoring")->setChecked(true);
     EXPECT_TRUE(child<QPushButton>("btnAnnounce")->isEnabled());
@@ -104,22 +104,22 @@ TEST_F(ExamResultsScreenTest, AScoredExamFollowsEveryChangeAndIsConfirmed)
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(child<QLabel>("lblFound")->text(), QStringLiteral("검색인원 : 2"));
     EXPECT_FALSE(child<QWidget>("pnlFilter")->isEnabled());
-    EXPECT_EQ(text(0, TfInp0011::Name), QStringLiteral("가나다"));
-    EXPECT_EQ(text(0, TfInp0011::Attendance), QStringLiteral("-1"));
-    EXPECT_EQ(text(0, TfInp0011::Merit), QStringLiteral("3"));
-    EXPECT_EQ(text(0, TfInp0011::Previous), QStringLiteral("6급"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Name), QStringLiteral("가나다"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Attendance), QStringLiteral("-1"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Merit), QStringLiteral("3"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Previous), QStringLiteral("6급"));
 
-    set(0, TfInp0011::E1, QStringLiteral("60"));
-    set(0, TfInp0011::E1 + 1, QStringLiteral("60"));
+    set(0, ExamResultsScreen::E1, QStringLiteral("60"));
+    set(0, ExamResultsScreen::E1 + 1, QStringLiteral("60"));
     // (120 - 1) / 2 - 1 = 58.5, stored as 59: fails
-    EXPECT_EQ(text(0, TfInp0011::Average), QStringLiteral("59"));
-    EXPECT_EQ(text(0, TfInp0011::Next), QStringLiteral("6급"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Average), QStringLiteral("59"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Next), QStringLiteral("6급"));
     child<QCheckBox>("chkMerit")->setChecked(true);
     // (120 - 1 + 3) / 2 - 1 + 3 = 63
-    EXPECT_EQ(text(0, TfInp0011::Average), QStringLiteral("63"));
-    EXPECT_EQ(text(0, TfInp0011::Next), QStringLiteral("5급"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Average), QStringLiteral("63"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Next), QStringLiteral("5급"));
     tick(0, true);
-    set(1, TfInp0011::E1, QStringLiteral("40"));
+    set(1, ExamResultsScreen::E1, QStringLiteral("40"));
 
     click("btnOk");
     EXPECT_FALSE(screen->isEditing());
@@ -152,18 +152,18 @@ TEST_F(ExamResultsScreenTest, TheStoredExamIsListedAgainAfterItsConfirmAndPrints
     child<QRadioButton>("rdoScoring")->setChecked(true);
     click("btnQuery");
     ASSERT_EQ(model->rowCount(), 1);
-    EXPECT_EQ(text(0, TfInp0011::Next), QStringLiteral("6급"));
-    EXPECT_EQ(text(0, TfInp0011::Previous), QStringLiteral("6급"));   // an older row that did not pass
-    set(0, TfInp0011::E1, QStringLiteral("70"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Next), QStringLiteral("6급"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Previous), QStringLiteral("6급"));   // an older row that did not pass
+    set(0, ExamResultsScreen::E1, QStringLiteral("70"));
     tick(0, true);
     click("btnOk");
     EXPECT_TRUE(screen->isEditing());   // listed again
-    EXPECT_EQ(text(0, TfInp0011::Average), QStringLiteral("70"));
-    EXPECT_EQ(text(0, TfInp0011::Next), QStringLiteral("5급"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Average), QStringLiteral("70"));
+    EXPECT_EQ(text(0, ExamResultsScreen::Next), QStringLiteral("5급"));
     click("btnCancel");
 
     click("btnAnnounce");
-    QWidget* print = main->opener().instance(QStringLiteral("TfPri4040"));
+    QWidget* print = main->opener().instance(QStringLiteral("ScoringResultScreen"));
     ASSERT_TRUE(print);
     screen->parentWidget()->close();
     flushDeletes();
@@ -183,7 +183,7 @@ namespace {
 TEST_F(ExamResultsScreenTest, TheScoreSheetOpensFromTheMenuAndPrints)
 {
     menuEntry({QStringLiteral("심사관리"), QStringLiteral("심사채점표")})->trigger();
-    QWidget* sheet = main->opener().instance(QStringLiteral("TfPri0090"));
+    QWidget* sheet = main->opener().instance(QStringLiteral("ScoreSheetScreen"));
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("심사 채점표 인쇄"));
     EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("dtpExamDate"))->text(), QStringLiteral("2009-03-10"));
@@ -206,7 +206,7 @@ TEST_F(ExamResultsScreenTest, TheExamNoticeIsListedIssuedAndWrittenForTheNoticeS
 {
     data.exec(QStringLiteral("UPDATE T_회원 SET 이메일 = 'mom@example.kr' WHERE 회원번호 = '200801001'"));
     menuEntry({QStringLiteral("심사관리"), QStringLiteral("심사안내문")})->trigger();
-    QWidget* notice = main->opener().instance(QStringLiteral("TfPri0050"));
+    QWidget* notice = main->opener().instance(QStringLiteral("ExamNoticeScreen"));
     ASSERT_TRUE(notice);
     const auto field = [notice](const char* name) { return notice->findChild<QLineEdit*>(QLatin1String(name)); };
     const auto press = [notice](const char* name) {

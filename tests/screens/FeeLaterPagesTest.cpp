@@ -5,10 +5,10 @@
 #include "fees/ui/FeeReceiptPage.h"
 #include "fees/ui/FeeSettlementPage.h"
 #include "fees/ui/FeeYearEndPage.h"
-#include "fees/ui/TfFee0010.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitLists.h"
+#include "fees/ui/FeeScreen.h"
+#include "app/ScreenOpener.h"
+#include "kit/Fields.h"
+#include "kit/Lists.h"
 #include "support/MainWindowTest.h"
 
 #include <QComboBox>
@@ -153,14 +153,14 @@ TEST_F(FeeLaterPagesTest, TheFeeScreenHostsThePagesAndTheirMenuEntries)
     const struct {
         QStringList path;
         int page;
-    } cases[] = {{{QStringLiteral("수련비"), QStringLiteral("납부영수증발부")}, TfFee0010::ReceiptPage},
-                 {{QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("납부확인")}, TfFee0010::ReceiptPage},
-                 {{QStringLiteral("수련비"), QStringLiteral("연말정산/세무서제출")}, TfFee0010::YearEndPage},
-                 {{QStringLiteral("수련비"), QStringLiteral("미납수련비정산")}, TfFee0010::SettlementPage}};
-    TfFee0010* screen = nullptr;
+    } cases[] = {{{QStringLiteral("수련비"), QStringLiteral("납부영수증발부")}, FeeScreen::ReceiptPage},
+                 {{QStringLiteral("기  타"), QStringLiteral("인터넷통보자료"), QStringLiteral("납부확인")}, FeeScreen::ReceiptPage},
+                 {{QStringLiteral("수련비"), QStringLiteral("연말정산/세무서제출")}, FeeScreen::YearEndPage},
+                 {{QStringLiteral("수련비"), QStringLiteral("미납수련비정산")}, FeeScreen::SettlementPage}};
+    FeeScreen* screen = nullptr;
     for (const auto& c : cases) {
         menuEntry(c.path)->trigger();
-        screen = qobject_cast<TfFee0010*>(main->opener().instance(QStringLiteral("TfFee0010")));
+        screen = qobject_cast<FeeScreen*>(main->opener().instance(QStringLiteral("FeeScreen")));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->currentPage(), c.page) << c.path.last().toStdString();
     }

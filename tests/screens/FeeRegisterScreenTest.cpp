@@ -1,8 +1,8 @@
 #include "datastore/Query.h"
-#include "fees/ui/TfFee0010.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "fees/ui/FeeScreen.h"
+#include "kit/Fields.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using Mode = TfFee0010::Mode;
+using Mode = FeeScreen::Mode;
 
 class FeeRegisterScreenTest : public MainWindowTest {
 protected:
@@ -32,35 +32,35 @@ protected:
                                  "('200901005', '휴관중', '03', '2009-01-05', 1, '2009-02-01', NULL), "
                                  "('200901006', '퇴관함', '03', '2009-01-05', 1, NULL, '2009-02-01')"));
     }
-    TfFee0010* openFromMenu(const char* entry = "수련비납부등록")
+    FeeScreen* openFromMenu(const char* entry = "수련비납부등록")
     {
         menuEntry({QStringLiteral("수련비"), QString::fromUtf8(entry)})->trigger();
-        return qobject_cast<TfFee0010*>(main->opener().instance(QStringLiteral("TfFee0010")));
+        return qobject_cast<FeeScreen*>(main->opener().instance(QStringLiteral("FeeScreen")));
     }
-    TfFee0010* openWithPeriod(QDate from, QDate to)
+    FeeScreen* openWithPeriod(QDate from, QDate to)
     {
-        TfFee0010* s = openFromMenu();
+        FeeScreen* s = openFromMenu();
         s->findChild<Kit::DateField*>(QStringLiteral("dtpFrom"))->setDate(from);
         s->findChild<Kit::DateField*>(QStringLiteral("dtpTo"))->setDate(to);
         return s;
     }
-    bool enabled(TfFee0010* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name))->isEnabled(); }
-    void click(TfFee0010* s, const char* name)
+    bool enabled(FeeScreen* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name))->isEnabled(); }
+    void click(FeeScreen* s, const char* name)
     {
         QPushButton* b = s->findChild<QPushButton*>(QLatin1String(name));
         ASSERT_TRUE(b && b->isEnabled()) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    void tick(TfFee0010* s, int row)
+    void tick(FeeScreen* s, int row)
     {
-        ASSERT_TRUE(s->listModel()->item(row, TfFee0010::Tick)->isCheckable()) << row;
-        s->listModel()->setData(s->listModel()->index(row, TfFee0010::Tick), Qt::Checked, Qt::CheckStateRole);
+        ASSERT_TRUE(s->listModel()->item(row, FeeScreen::Tick)->isCheckable()) << row;
+        s->listModel()->setData(s->listModel()->index(row, FeeScreen::Tick), Qt::Checked, Qt::CheckStateRole);
     }
-    void goTo(TfFee0010* s, int row)
+    void goTo(FeeScreen* s, int row)
     {
         s->findChild<QTableView*>(QStringLiteral("grdRegister"))->setCurrentIndex(s->listModel()->index(row, 0));
     }
-    QString column(TfFee0010* s, TfFee0010::Column column)
+    QString column(FeeScreen* s, FeeScreen::Column column)
     {
         QStringList texts;
         for (int row = 0; row < s->listModel()->rowCount(); ++row)
@@ -78,7 +78,7 @@ TEST_F(FeeRegisterScreenTest, MenuEntriesAndLaunchersOpenTheirPages)
     } cases[] = {{"수련비납부현황/당월", 1}, {"연말정산/세무서제출", 5}, {"수련비납부등록", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(openFromMenu(c.entry)->currentPage(), c.page) << c.entry;
-    TfFee0010* s = openFromMenu();
+    FeeScreen* s = openFromMenu();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("수련비"));
     EXPECT_EQ(s->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 5"));
     EXPECT_EQ(s->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->count(), 6);
@@ -91,7 +91,7 @@ TEST_F(FeeRegisterScreenTest, MenuEntriesAndLaunchersOpenTheirPages)
     s->parentWidget()->close();
     flushDeletes();
 
-    for (const char* launcher : {"TfSM_input", "TfSM_query", "TfSM_form"}) {
+    for (const char* launcher : {"RegistrationLauncher", "InquiryLauncher", "FormsLauncher"}) {
         QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_") + QLatin1String(launcher)), Qt::LeftButton);
         QWidget* grid = main->opener().instance(QLatin1String(launcher));
         ASSERT_NE(grid, nullptr) << launcher;
@@ -101,7 +101,7 @@ TEST_F(FeeRegisterScreenTest, MenuEntriesAndLaunchersOpenTheirPages)
                 fees = b;
         ASSERT_NE(fees, nullptr) << launcher;
         QTest::mouseClick(fees, Qt::LeftButton);
-        TfFee0010* opened = qobject_cast<TfFee0010*>(main->opener().instance(QStringLiteral("TfFee0010")));
+        FeeScreen* opened = qobject_cast<FeeScreen*>(main->opener().instance(QStringLiteral("FeeScreen")));
         ASSERT_NE(opened, nullptr) << launcher;
         opened->parentWidget()->close();
         flushDeletes();
@@ -111,31 +111,31 @@ TEST_F(FeeRegisterScreenTest, MenuEntriesAndLaunchersOpenTheirPages)
 TEST_F(FeeRegisterScreenTest, ProposeTickConfirmAndProposeAgain)
 {
     start(QDate(2009, 5, 10));
-    TfFee0010* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
+    FeeScreen* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
     s->findChild<QComboBox*>(QStringLiteral("cboDivision1"))->setCurrentText(QStringLiteral("     초등부"));
     click(s, "btnNew");
     EXPECT_EQ(s->mode(), Mode::Entry);
-    EXPECT_EQ(column(s, TfFee0010::Name), QStringLiteral("가나다|라마바|사아자"));
-    EXPECT_EQ(column(s, TfFee0010::Marker), QStringLiteral("입력|입력|입력"));
-    EXPECT_EQ(s->listModel()->item(0, TfFee0010::Amount)->text(), QStringLiteral("130,000"));   // saved as 130000 below
+    EXPECT_EQ(column(s, FeeScreen::Name), QStringLiteral("가나다|라마바|사아자"));
+    EXPECT_EQ(column(s, FeeScreen::Marker), QStringLiteral("입력|입력|입력"));
+    EXPECT_EQ(s->listModel()->item(0, FeeScreen::Amount)->text(), QStringLiteral("130,000"));   // saved as 130000 below
     for (int row : {0, 2})
         tick(s, row);
-    s->listModel()->setData(s->listModel()->index(2, TfFee0010::Remark), QStringLiteral("현금"));
+    s->listModel()->setData(s->listModel()->index(2, FeeScreen::Remark), QStringLiteral("현금"));
     click(s, "btnOk");
     EXPECT_TRUE(texts().isEmpty()) << texts().join(QLatin1Char('/')).toStdString();
     EXPECT_EQ(s->mode(), Mode::Idle);
-    EXPECT_EQ(column(s, TfFee0010::Marker), QStringLiteral("저장||저장"));
+    EXPECT_EQ(column(s, FeeScreen::Marker), QStringLiteral("저장||저장"));
     EXPECT_EQ(data.column(QStringLiteral("SELECT 회원번호 || '/' || 년월분 || '/' || 납부액 || '/' || COALESCE(비고, '') FROM T_수련비납부 ORDER BY 1")),
               (QStringList{"200901001/200905/130000/", "200901003/200905/120000/현금"}));
     EXPECT_EQ(data.count(QStringLiteral("T_금전출납")), 2);
     click(s, "btnNew");
-    EXPECT_EQ(column(s, TfFee0010::Name), QStringLiteral("라마바"));
+    EXPECT_EQ(column(s, FeeScreen::Name), QStringLiteral("라마바"));
 }
 
 TEST_F(FeeRegisterScreenTest, RefusalsAreShownAndNothingIsSaved)
 {
     start(QDate(2009, 5, 10));
-    TfFee0010* s = openWithPeriod(QDate(2008, 12, 1), QDate(2009, 5, 10));
+    FeeScreen* s = openWithPeriod(QDate(2008, 12, 1), QDate(2009, 5, 10));
     click(s, "btnNew");
     EXPECT_EQ(texts(), QStringList{"납부기간의 연도를 통일하세요."});
     EXPECT_EQ(s->mode(), Mode::Idle);
@@ -161,19 +161,19 @@ TEST_F(FeeRegisterScreenTest, LookUpCorrectAndDelete)
                              "('2009-05-02', 1, '수련비', '가나다', 130000, 0, '', '200901001-0001'), "
                              "('2009-05-02', 2, '수련비', '가나다', 130000, 0, '', '200901001-0002'), "
                              "('2009-05-02', 3, '수련비', '가나다', 130000, 0, '', '200901001-0003')"));
-    TfFee0010* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
+    FeeScreen* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
     click(s, "btnQuery");
     EXPECT_EQ(s->mode(), Mode::LookedUp);
-    EXPECT_EQ(column(s, TfFee0010::FeeMonth), QStringLiteral("200903|200904|200905"));
+    EXPECT_EQ(column(s, FeeScreen::FeeMonth), QStringLiteral("200903|200904|200905"));
     EXPECT_FALSE(enabled(s, "btnNew"));
 
     goTo(s, 1);
     click(s, "btnEdit");
-    EXPECT_TRUE(s->listModel()->item(1, TfFee0010::Remark)->isEditable());
-    EXPECT_FALSE(s->listModel()->item(0, TfFee0010::Remark)->isEditable());
-    s->listModel()->setData(s->listModel()->index(1, TfFee0010::Remark), QStringLiteral("카드"));
+    EXPECT_TRUE(s->listModel()->item(1, FeeScreen::Remark)->isEditable());
+    EXPECT_FALSE(s->listModel()->item(0, FeeScreen::Remark)->isEditable());
+    s->listModel()->setData(s->listModel()->index(1, FeeScreen::Remark), QStringLiteral("카드"));
     goTo(s, 2);   // leaving the row closes it; its edit stays
-    EXPECT_FALSE(s->listModel()->item(1, TfFee0010::Remark)->isEditable());
+    EXPECT_FALSE(s->listModel()->item(1, FeeScreen::Remark)->isEditable());
     click(s, "btnOk");
     EXPECT_EQ(data.column(QStringLiteral("SELECT 년월분 || '/' || 비고 FROM T_수련비납부 ORDER BY 1")),
               (QStringList{"200903/", "200904/카드", "200905/"}));
@@ -189,7 +189,7 @@ TEST_F(FeeRegisterScreenTest, LookUpCorrectAndDelete)
     EXPECT_EQ(shown.last().caption, QStringLiteral("삭제확인"));
     EXPECT_EQ(data.column(QStringLiteral("SELECT 년월분 FROM T_수련비납부 ORDER BY 1")), (QStringList{"200903", "200905"}));
     EXPECT_EQ(data.column(QStringLiteral("SELECT 수련비순번 FROM T_금전출납 ORDER BY 순번")), (QStringList{"200901001-0001", "200901001-0003"}));
-    EXPECT_EQ(column(s, TfFee0010::FeeMonth), QStringLiteral("200903|200905"));
+    EXPECT_EQ(column(s, FeeScreen::FeeMonth), QStringLiteral("200903|200905"));
 
     data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('200905', '1')"));
     goTo(s, 0);
@@ -210,7 +210,7 @@ TEST_F(FeeRegisterScreenTest, TheLockOpensOnlyWithThePassword)
             data.exec(QStringLiteral("INSERT INTO T_도장정보 (도장명, 수련비화면, 수련비화면체크유무) VALUES ('도장', %1)").arg(QLatin1String(c.row)));
         if (!main)
             start(QDate(2009, 5, 10));
-        TfFee0010* s = openFromMenu();
+        FeeScreen* s = openFromMenu();
         EXPECT_EQ(s->isLocked(), c.locked) << (c.row ? c.row : "no row");
         if (!c.locked) {
             s->parentWidget() ? s->parentWidget()->close() : s->close();
@@ -233,7 +233,7 @@ TEST_F(FeeRegisterScreenTest, TheLockOpensOnlyWithThePassword)
 TEST_F(FeeRegisterScreenTest, ActivationKeepsAnEntryAndAPageChangeEndsIt)
 {
     start(QDate(2009, 5, 10));
-    TfFee0010* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
+    FeeScreen* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
     click(s, "btnNew");
     s->activated();
     openFromMenu();
@@ -244,7 +244,7 @@ TEST_F(FeeRegisterScreenTest, ActivationKeepsAnEntryAndAPageChangeEndsIt)
     EXPECT_FALSE(enabled(s, "btnOk"));
     openFromMenu();
     EXPECT_TRUE(enabled(s, "btnNew"));
-    EXPECT_EQ(column(s, TfFee0010::Marker), QStringLiteral("입력|입력|입력|입력"));
+    EXPECT_EQ(column(s, FeeScreen::Marker), QStringLiteral("입력|입력|입력|입력"));
 }
 
 }

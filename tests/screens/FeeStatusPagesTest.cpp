@@ -2,10 +2,10 @@
 // entries and toolbar as the master uses them.
 #include "datastore/Query.h"
 #include "fees/FeePayments.h"
-#include "fees/ui/TfFee0010.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitLists.h"
-#include "shell/ui/ScreenOpener.h"
+#include "fees/ui/FeeScreen.h"
+#include "kit/Fields.h"
+#include "kit/Lists.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QAbstractItemModel>
@@ -44,10 +44,10 @@ protected:
     {
         FeePayments::add(data.session(), {QLatin1String(number), QStringLiteral("회원"), QLatin1String(month), day, 80000, QString()});
     }
-    TfFee0010* openPage(const QStringList& path)
+    FeeScreen* openPage(const QStringList& path)
     {
         menuEntry(path)->trigger();
-        return qobject_cast<TfFee0010*>(main->opener().instance(QStringLiteral("TfFee0010")));
+        return qobject_cast<FeeScreen*>(main->opener().instance(QStringLiteral("FeeScreen")));
     }
     static void click(QWidget* screen, const char* button)
     {
@@ -65,9 +65,9 @@ protected:
 
 TEST_F(FeeStatusPagesTest, TheMonthPageListsWhoPaidWithTheMonthsTheyStillOwe)
 {
-    TfFee0010* screen = openPage({QStringLiteral("수련비"), QStringLiteral("수련비납부현황/당월")});
+    FeeScreen* screen = openPage({QStringLiteral("수련비"), QStringLiteral("수련비납부현황/당월")});
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->currentPage(), TfFee0010::MonthPage);
+    EXPECT_EQ(screen->currentPage(), FeeScreen::MonthPage);
     EXPECT_EQ(live(screen), QStringList{"btnQuery"});
     click(screen, "btnQuery");
     const QAbstractItemModel* list = screen->findChild<QTableView*>(QStringLiteral("grdMonth"))->model();
@@ -79,9 +79,9 @@ TEST_F(FeeStatusPagesTest, TheMonthPageListsWhoPaidWithTheMonthsTheyStillOwe)
 
 TEST_F(FeeStatusPagesTest, TheUnpaidPageListsTicksIssuesAndWritesTheNoticeFile)
 {
-    TfFee0010* screen = openPage({QStringLiteral("수련비"), QStringLiteral("미납현황/납부통지서")});
+    FeeScreen* screen = openPage({QStringLiteral("수련비"), QStringLiteral("미납현황/납부통지서")});
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->currentPage(), TfFee0010::UnpaidPage);
+    EXPECT_EQ(screen->currentPage(), FeeScreen::UnpaidPage);
     EXPECT_EQ(live(screen), (QStringList{"btnQuery", "btnIssue", "btnMakeData"}));
 
     click(screen, "btnMakeData");   // nothing looked up yet
@@ -107,7 +107,7 @@ TEST_F(FeeStatusPagesTest, TheUnpaidPageListsTicksIssuesAndWritesTheNoticeFile)
 
 TEST_F(FeeStatusPagesTest, TheLetterBoxLoadsAndStoresTheChosenLetter)
 {
-    TfFee0010* screen = openPage({QStringLiteral("수련비"), QStringLiteral("미납현황/납부통지서")});
+    FeeScreen* screen = openPage({QStringLiteral("수련비"), QStringLiteral("미납현황/납부통지서")});
     ASSERT_NE(screen, nullptr);
     auto* box = screen->findChild<QPlainTextEdit*>(QStringLiteral("memLetter"));
     screen->findChild<QRadioButton*>(QStringLiteral("rdoLetter2"))->click();   // 전체공지

@@ -1,8 +1,8 @@
-#include "fitness/ui/TfBod0010.h"
-#include "fitness/ui/TfEstimate.h"
-#include "fitness/ui/TfMunche.h"
-#include "shell/ui/KitTableModel.h"
-#include "shell/ui/ScreenOpener.h"
+#include "fitness/ui/FitnessScreen.h"
+#include "fitness/ui/FitnessEvaluationTextsScreen.h"
+#include "fitness/ui/FitnessNormsScreen.h"
+#include "kit/TableModel.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QChart>
@@ -39,7 +39,7 @@ protected:
     {
         return qobject_cast<T*>(main->opener().instance(QString::fromUtf8(name)));
     }
-    TfBod0010* bod() const { return screen<TfBod0010>("TfBod0010"); }
+    FitnessScreen* bod() const { return screen<FitnessScreen>("FitnessScreen"); }
     void click(QWidget* screen, const char* button) const
     {
         auto* found = screen->findChild<QPushButton*>(QLatin1String(button));
@@ -145,7 +145,7 @@ TEST_F(FitnessScreensTest, LookUpPrintsTheResultsAndTheGraphDrawsTheItem)
 TEST_F(FitnessScreensTest, NormsAreConfirmedWithTheirIntervalsOrNotAtAll)
 {
     menuEntry({QStringLiteral("환경설정"), QStringLiteral("문체부값설정")})->trigger();
-    auto* munche = screen<TfMunche>("TfMunche");
+    auto* munche = screen<FitnessNormsScreen>("FitnessNormsScreen");
     ASSERT_NE(munche, nullptr);
     click(munche, "btnNew");
     Kit::TableModel* model = munche->model();
@@ -175,7 +175,7 @@ TEST_F(FitnessScreensTest, EvaluationTextsAreSavedForTheChosenItemAgeAndSex)
     data.exec(QStringLiteral("INSERT INTO T_체력등급표 (연령, 체력측정항목코드, 구분, \"1등급\", \"2등급\", \"3등급\", \"4등급\", \"5등급\", \"6등급\", "
                              "\"7등급\", \"8등급\", \"9등급\", \"10등급\") VALUES (9, 'A03', '0', 40, 38, 36, 34, 32, 30, 28, 26, 24, 22)"));
     menuEntry({QStringLiteral("환경설정"), QStringLiteral("체력측정결과평가")})->trigger();
-    auto* estimate = screen<TfEstimate>("TfEstimate");
+    auto* estimate = screen<FitnessEvaluationTextsScreen>("FitnessEvaluationTextsScreen");
     ASSERT_NE(estimate, nullptr);
     click(estimate, "btnNew");
     ASSERT_EQ(texts(), (QStringList{"측정항목을 선택하세요."}));

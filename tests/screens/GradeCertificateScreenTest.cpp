@@ -1,5 +1,5 @@
 #include "reports/ui/ReportPreview.h"
-#include "shell/ui/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ protected:
         QFile::copy(QString::fromUtf8(QUENMAR_SOURCE_DIR "/report/급증발부1.rpt"), data.folder() + QStringLiteral("/report/급증발부1.rpt"));
         start(QDate(2009, 3, 5));
         menuEntry({QStringLiteral("심사관리"), QStringLiteral("급증발부")})->trigger();
-        screen = main->opener().instance(QStringLiteral("TfPri0070"));
+        screen = main->opener().instance(QStringLiteral("GradeCertificatesScreen"));
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenOpener.h"
-#include "statistics/ui/TfMem0010.h"
+#include "kit/Fields.h"
+#include "app/ScreenOpener.h"
+#include "statistics/ui/HeadcountScreen.h"
 #include "support/MainWindowTest.h"
 
 #include <QAbstractItemModel>
@@ -30,7 +30,7 @@ protected:
         data.exec(QStringLiteral("INSERT INTO T_인원현황 (년도, 입관02, 퇴관02) VALUES (2010, 7, 1)"));
         start(QDate(2010, 5, 20));
     }
-    TfMem0010* screen() const { return qobject_cast<TfMem0010*>(main->opener().instance(QStringLiteral("TfMem0010"))); }
+    HeadcountScreen* screen() const { return qobject_cast<HeadcountScreen*>(main->opener().instance(QStringLiteral("HeadcountScreen"))); }
     QString cell(const char* grid, int row, int column) const
     {
         const QAbstractItemModel* model = screen()->findChild<QTableView*>(QLatin1String(grid))->model();
@@ -61,8 +61,8 @@ TEST_F(HeadcountScreenTest, EachMenuEntryOpensItsPageAndAnOpenScreenKeepsItsPage
 
 TEST_F(HeadcountScreenTest, TheInquiryLauncherOpensTheScreen)
 {
-    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_TfSM_query")), Qt::LeftButton);
-    QWidget* launcher = main->opener().instance(QStringLiteral("TfSM_query"));
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_InquiryLauncher")), Qt::LeftButton);
+    QWidget* launcher = main->opener().instance(QStringLiteral("InquiryLauncher"));
     ASSERT_NE(launcher, nullptr);
     QPushButton* opening = nullptr;
     for (QPushButton* button : launcher->findChildren<QPushButton*>())

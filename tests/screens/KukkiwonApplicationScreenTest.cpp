@@ -1,10 +1,10 @@
-#include "exams/ui/TfPri4030.h"
+#include "exams/ui/KukkiwonApplicationScreen.h"
 #include "reports/ui/ReportPreview.h"
-#include "shell/CommandMap.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/ScreenOpener.h"
-#include "statistics/ui/TfTot0010.h"
+#include "app/CommandMap.h"
+#include "kit/Fields.h"
+#include "kit/ScreenKit.h"
+#include "app/ScreenOpener.h"
+#include "statistics/ui/InquiryScreen.h"
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
@@ -41,8 +41,8 @@ protected:
                 delete widget;
         MainWindowTest::TearDown();
     }
-    QWidget* inquiry() const { return main->opener().instance(QStringLiteral("TfTot0010")); }
-    TfPri4030* form() const { return qobject_cast<TfPri4030*>(main->opener().instance(QStringLiteral("TfPri4030"))); }
+    QWidget* inquiry() const { return main->opener().instance(QStringLiteral("InquiryScreen")); }
+    KukkiwonApplicationScreen* form() const { return qobject_cast<KukkiwonApplicationScreen*>(main->opener().instance(QStringLiteral("KukkiwonApplicationScreen"))); }
     static void click(QWidget* screen, const char* button)
     {
         QTest::mouseClick(screen->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
@@ -59,7 +59,7 @@ TEST_F(KukkiwonApplicationScreenTest, TheLaunchersAndTheMenuOpenPageTenOnly)
     EXPECT_TRUE(menuEntry({QStringLiteral("종합관리"), QStringLiteral("심사신청서/접수증")})->isEnabled());
     EXPECT_FALSE(menuEntry({QStringLiteral("종합관리"), QStringLiteral("명단/부별/입관일조회")})->isEnabled());
     for (const char* caption : {"국기원", "심사접수증"}) {
-        for (const CommandMap::Button& b : CommandMap::launcher(QStringLiteral("TfSM_sim"))->buttons) {
+        for (const CommandMap::Button& b : CommandMap::launcher(QStringLiteral("ExamLauncher"))->buttons) {
             if (b.caption != QString::fromUtf8(caption))
                 continue;
             EXPECT_TRUE(b.target.busyCursor);

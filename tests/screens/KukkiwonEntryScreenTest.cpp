@@ -1,8 +1,8 @@
-#include "exams/ui/TfrmDanNoInput.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitPanelGrid.h"
-#include "shell/ui/ScreenOpener.h"
+#include "exams/ui/KukkiwonNumbersScreen.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "kit/PanelGrid.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using State = TfrmDanNoInput::State;
+using State = KukkiwonNumbersScreen::State;
 
 class KukkiwonEntryScreenTest : public MainWindowTest {
 protected:
@@ -25,7 +25,7 @@ protected:
                                  "('200903001', '홍길동', '03', '2001-03-05'), ('200903002', '김철수', '12', NULL)"));
         start(QDate(2009, 3, 5));
         menuEntry({QStringLiteral("일괄입력"), QStringLiteral("단증번호일괄입력")})->trigger();
-        screen = qobject_cast<TfrmDanNoInput*>(main->opener().instance(QStringLiteral("TfrmDanNoInput")));
+        screen = qobject_cast<KukkiwonNumbersScreen*>(main->opener().instance(QStringLiteral("KukkiwonNumbersScreen")));
     }
     void click(const char* button) const { QTest::mouseClick(screen->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton); }
     QAbstractItemModel* grid() const { return screen->findChild<QTableView*>(QStringLiteral("grdList"))->model(); }
@@ -34,7 +34,7 @@ protected:
     {
         return data.column(QStringLiteral("SELECT printf('%s|%s|%s|%s', 회원번호, 급품코드, 심사명, 단증번호) FROM T_국기원승품 ORDER BY 회원번호"));
     }
-    TfrmDanNoInput* screen = nullptr;
+    KukkiwonNumbersScreen* screen = nullptr;
 };
 
 TEST_F(KukkiwonEntryScreenTest, EnteringAnExamWritesOnlyTheTickedRows)

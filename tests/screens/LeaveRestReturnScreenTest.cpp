@@ -1,8 +1,8 @@
 #include "datastore/Query.h"
 #include "fees/HeadcountTally.h"
-#include "members/ui/TfRet0010.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "members/ui/LeaveRestReturnScreen.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QCheckBox>
@@ -33,13 +33,13 @@ protected:
             data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 부별코드, 입관일, 최초입관일) VALUES ") + QString::fromUtf8(row));
         start(QDate(2009, 3, 10));
     }
-    TfRet0010* openFromMenu(const char* entry)
+    LeaveRestReturnScreen* openFromMenu(const char* entry)
     {
         menuEntry({QStringLiteral("퇴관처리"), QString::fromUtf8(entry)})->trigger();
-        return qobject_cast<TfRet0010*>(main->opener().instance(QStringLiteral("TfRet0010")));
+        return qobject_cast<LeaveRestReturnScreen*>(main->opener().instance(QStringLiteral("LeaveRestReturnScreen")));
     }
-    QPushButton* button(TfRet0010* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name)); }
-    void click(TfRet0010* s, const char* name)
+    QPushButton* button(LeaveRestReturnScreen* s, const char* name) { return s->findChild<QPushButton*>(QLatin1String(name)); }
+    void click(LeaveRestReturnScreen* s, const char* name)
     {
         QPushButton* b = button(s, name);
         ASSERT_TRUE(b && b->isEnabled()) << name;
@@ -48,7 +48,7 @@ protected:
     int rowOf(QStandardItemModel* model, const QString& number)
     {
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->item(row, TfRet0010::Number)->text() == number)
+            if (model->item(row, LeaveRestReturnScreen::Number)->text() == number)
                 return row;
         return -1;
     }
@@ -56,15 +56,15 @@ protected:
     {
         const int row = rowOf(model, number);
         ASSERT_GE(row, 0) << number.toStdString();
-        ASSERT_TRUE(model->item(row, TfRet0010::Reason)->isEditable());
-        model->setData(model->index(row, TfRet0010::Reason), entry);
+        ASSERT_TRUE(model->item(row, LeaveRestReturnScreen::Reason)->isEditable());
+        model->setData(model->index(row, LeaveRestReturnScreen::Reason), entry);
     }
     void tick(QStandardItemModel* model, const QString& number, bool ticked)
     {
         const int row = rowOf(model, number);
         ASSERT_GE(row, 0) << number.toStdString();
-        ASSERT_TRUE(model->item(row, TfRet0010::Tick)->isCheckable());
-        model->setData(model->index(row, TfRet0010::Tick), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        ASSERT_TRUE(model->item(row, LeaveRestReturnScreen::Tick)->isCheckable());
+        model->setData(model->index(row, LeaveRestReturnScreen::Tick), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
     QString member(const char* number, const char* column)
     {
@@ -83,13 +83,13 @@ TEST_F(LeaveRestReturnScreenTest, EachEntryOpensItsPageWithItsFirstButton)
         const char* first;
         const char* second;
     } cases[] = {
-        {"퇴관처리", TfRet0010::LeavePage, "퇴     관", "삭     제"},
-        {"휴관처리", TfRet0010::RestPage, "휴     관", "퇴     관"},
-        {"복관처리", TfRet0010::ReturnPage, "복     관", "삭     제"},
-        {"휴관처리", TfRet0010::RestPage, "휴     관", "퇴     관"},
+        {"퇴관처리", LeaveRestReturnScreen::LeavePage, "퇴     관", "삭     제"},
+        {"휴관처리", LeaveRestReturnScreen::RestPage, "휴     관", "퇴     관"},
+        {"복관처리", LeaveRestReturnScreen::ReturnPage, "복     관", "삭     제"},
+        {"휴관처리", LeaveRestReturnScreen::RestPage, "휴     관", "퇴     관"},
     };
     for (const auto& c : cases) {
-        TfRet0010* screen = openFromMenu(c.entry);
+        LeaveRestReturnScreen* screen = openFromMenu(c.entry);
         ASSERT_NE(screen, nullptr) << c.entry;
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("퇴관처리"));
         EXPECT_EQ(screen->currentPage(), c.page) << c.entry;
@@ -103,17 +103,17 @@ TEST_F(LeaveRestReturnScreenTest, EachEntryOpensItsPageWithItsFirstButton)
 
 TEST_F(LeaveRestReturnScreenTest, ANewScreenFromTheLauncherOpensOnTheRestPage)
 {
-    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_TfSM_ret")), Qt::LeftButton);
-    QWidget* launcher = main->opener().instance(QStringLiteral("TfSM_ret"));
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_LeavingLauncher")), Qt::LeftButton);
+    QWidget* launcher = main->opener().instance(QStringLiteral("LeavingLauncher"));
     ASSERT_NE(launcher, nullptr);
     for (QPushButton* cell : launcher->findChildren<QPushButton*>())
         if (cell->text() == QStringLiteral("복관처리")) {
             QTest::mouseClick(cell, Qt::LeftButton);
             break;
         }
-    auto* screen = qobject_cast<TfRet0010*>(main->opener().instance(QStringLiteral("TfRet0010")));
+    auto* screen = qobject_cast<LeaveRestReturnScreen*>(main->opener().instance(QStringLiteral("LeaveRestReturnScreen")));
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->currentPage(), TfRet0010::RestPage);
+    EXPECT_EQ(screen->currentPage(), LeaveRestReturnScreen::RestPage);
     EXPECT_EQ(button(screen, "btnNew")->text(), QStringLiteral("입     력"));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 3"));
     // Division items: one blank after the code on the leave and rest pages, none on the return page.
@@ -124,18 +124,18 @@ TEST_F(LeaveRestReturnScreenTest, ANewScreenFromTheLauncherOpensOnTheRestPage)
 
 TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
 {
-    TfRet0010* screen = openFromMenu("휴관처리");
+    LeaveRestReturnScreen* screen = openFromMenu("휴관처리");
     click(screen, "btnNew");
-    QStandardItemModel* rest = screen->listModel(TfRet0010::RestPage);
+    QStandardItemModel* rest = screen->listModel(LeaveRestReturnScreen::RestPage);
     ASSERT_EQ(rest->rowCount(), 3);
     EXPECT_EQ(screen->findChild<QTableView*>(QStringLiteral("grdRest"))->verticalHeader()->count(), 3) << "the grid shows the rows";
-    EXPECT_TRUE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_TRUE(screen->isProcessing(LeaveRestReturnScreen::RestPage));
     EXPECT_FALSE(button(screen, "btnNew")->isEnabled());
     chooseReason(rest, QStringLiteral("200901001"), QStringLiteral("01) 이사"));
     chooseReason(rest, QStringLiteral("200901002"), QStringLiteral("05) 방학 (가족 여행, 귀성)"));
-    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Day)->text(), QStringLiteral("2009-03-10"));
+    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), LeaveRestReturnScreen::Day)->text(), QStringLiteral("2009-03-10"));
     click(screen, "btnOk");
-    EXPECT_FALSE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_FALSE(screen->isProcessing(LeaveRestReturnScreen::RestPage));
     EXPECT_EQ(member("200901001", "휴관일"), QStringLiteral("2009-03-10"));
     EXPECT_EQ(member("200901002", "휴관사유코드"), QStringLiteral("05"));
     EXPECT_EQ(member("200901003", "휴관일"), QStringLiteral("<NULL>"));
@@ -144,10 +144,10 @@ TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
     // The return page: one ticked, one ticked and unticked again.
     ASSERT_EQ(openFromMenu("복관처리"), screen);
     click(screen, "btnNew");
-    QStandardItemModel* back = screen->listModel(TfRet0010::ReturnPage);
+    QStandardItemModel* back = screen->listModel(LeaveRestReturnScreen::ReturnPage);
     ASSERT_EQ(back->rowCount(), 2);
     tick(back, QStringLiteral("200901001"), true);
-    EXPECT_EQ(back->item(rowOf(back, QStringLiteral("200901001")), TfRet0010::Day)->text(), QString());
+    EXPECT_EQ(back->item(rowOf(back, QStringLiteral("200901001")), LeaveRestReturnScreen::Day)->text(), QString());
     tick(back, QStringLiteral("200901002"), true);
     tick(back, QStringLiteral("200901002"), false);
     click(screen, "btnOk");
@@ -156,14 +156,14 @@ TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
     EXPECT_EQ(member("200901002", "휴관일"), QStringLiteral("2009-03-10"));
     EXPECT_EQ(HeadcountTally::count(data.session(), Kind::Return, 2009, 3), 0);
     // The rest page kept its own state meanwhile.
-    EXPECT_FALSE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_FALSE(screen->isProcessing(LeaveRestReturnScreen::RestPage));
 
     // The leave page: the resting member is a candidate too.
     ASSERT_EQ(openFromMenu("퇴관처리"), screen);
     EXPECT_FALSE(button(screen, "btnNew")->isEnabled()) << "the leavers-by-period box is ticked at first";
     screen->findChild<QCheckBox*>(QStringLiteral("chkLeavers"))->setChecked(false);
     click(screen, "btnNew");
-    QStandardItemModel* leave = screen->listModel(TfRet0010::LeavePage);
+    QStandardItemModel* leave = screen->listModel(LeaveRestReturnScreen::LeavePage);
     ASSERT_EQ(leave->rowCount(), 3);
     chooseReason(leave, QStringLiteral("200901002"), QStringLiteral("02) 학원시간 변경"));
     click(screen, "btnOk");
@@ -193,22 +193,22 @@ TEST_F(LeaveRestReturnScreenTest, RestTwoReturnOneLeaveOne)
 TEST_F(LeaveRestReturnScreenTest, CancelDropsTheChoicesAndARefusalKeepsThePageProcessing)
 {
     data.exec(QStringLiteral("UPDATE T_회원 SET 입관일 = '2009-03-25' WHERE 회원번호 = '200901003'"));
-    TfRet0010* screen = openFromMenu("휴관처리");
+    LeaveRestReturnScreen* screen = openFromMenu("휴관처리");
     click(screen, "btnNew");
-    QStandardItemModel* rest = screen->listModel(TfRet0010::RestPage);
+    QStandardItemModel* rest = screen->listModel(LeaveRestReturnScreen::RestPage);
     chooseReason(rest, QStringLiteral("200901001"), QStringLiteral("01) 이사"));
 
     // Processing stays with its page while another page is shown.
     ASSERT_EQ(openFromMenu("복관처리"), screen);
     EXPECT_TRUE(button(screen, "btnNew")->isEnabled());
     ASSERT_EQ(openFromMenu("휴관처리"), screen);
-    EXPECT_TRUE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_TRUE(screen->isProcessing(LeaveRestReturnScreen::RestPage));
     EXPECT_FALSE(button(screen, "btnNew")->isEnabled());
 
     click(screen, "btnCancel");
-    EXPECT_FALSE(screen->isProcessing(TfRet0010::RestPage));
-    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Reason)->text(), QString());
-    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), TfRet0010::Day)->text(), QString());
+    EXPECT_FALSE(screen->isProcessing(LeaveRestReturnScreen::RestPage));
+    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), LeaveRestReturnScreen::Reason)->text(), QString());
+    EXPECT_EQ(rest->item(rowOf(rest, QStringLiteral("200901001")), LeaveRestReturnScreen::Day)->text(), QString());
     EXPECT_EQ(member("200901001", "휴관일"), QStringLiteral("<NULL>"));
 
     // Joined later in the processing month: refused by name, nothing written.
@@ -218,7 +218,7 @@ TEST_F(LeaveRestReturnScreenTest, CancelDropsTheChoicesAndARefusalKeepsThePagePr
     click(screen, "btnOk");
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last().text, QStringLiteral("사아자(200901003)의 휴관일(2009-03-10)이 입관일(2009-03-25)보다 앞섭니다."));
-    EXPECT_TRUE(screen->isProcessing(TfRet0010::RestPage));
+    EXPECT_TRUE(screen->isProcessing(LeaveRestReturnScreen::RestPage));
     EXPECT_EQ(member("200901001", "휴관일"), QStringLiteral("<NULL>"));
     EXPECT_EQ(data.count(QStringLiteral("T_휴관사유별현황")), 0);
 }
@@ -226,14 +226,14 @@ TEST_F(LeaveRestReturnScreenTest, CancelDropsTheChoicesAndARefusalKeepsThePagePr
 TEST_F(LeaveRestReturnScreenTest, RestingMembersAreSetAsLeftAfterTheQuestion)
 {
     data.exec(QStringLiteral("UPDATE T_회원 SET 휴관일 = '2009-03-02', 휴관사유코드 = '01' WHERE 회원번호 = '200901003'"));
-    TfRet0010* screen = openFromMenu("휴관처리");
+    LeaveRestReturnScreen* screen = openFromMenu("휴관처리");
     screen->findChild<QCheckBox*>(QStringLiteral("chkRestingToLeave"))->setChecked(true);
     EXPECT_FALSE(button(screen, "btnNew")->isEnabled());
     screen->findChild<QLineEdit*>(QStringLiteral("retDatefrom"))->setText(QStringLiteral("2009-03-01"));
     click(screen, "btnQuery");
-    QStandardItemModel* rest = screen->listModel(TfRet0010::RestPage);
+    QStandardItemModel* rest = screen->listModel(LeaveRestReturnScreen::RestPage);
     ASSERT_EQ(rest->rowCount(), 1);
-    EXPECT_EQ(rest->headerData(TfRet0010::Day, Qt::Horizontal).toString(), QStringLiteral("퇴관일"));
+    EXPECT_EQ(rest->headerData(LeaveRestReturnScreen::Day, Qt::Horizontal).toString(), QStringLiteral("퇴관일"));
     chooseReason(rest, QStringLiteral("200901003"), QStringLiteral("03) 경제적 사정"));
     answer = QMessageBox::Yes;
     click(screen, "btnDelete");

@@ -3,8 +3,8 @@
 #include "fees/ClosedMonth.h"
 #include "fees/FeePayments.h"
 #include "fees/MonthClosing.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QDateEdit>
@@ -46,7 +46,7 @@ TEST_F(MonthEndScreensTest, GateLeadsThroughSetUpAndClosingFromTheMenu)
     EXPECT_EQ(shown.first().caption, main->windowTitle());
     EXPECT_EQ(shown.first().icon, QMessageBox::Critical);
 
-    QWidget* setUp = screen(QStringLiteral("TfMoneyMaster"));
+    QWidget* setUp = screen(QStringLiteral("CashOpeningBalanceScreen"));
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->windowTitle(), QStringLiteral("금전출납초기값 설정"));
     auto* start = setUp->findChild<QLineEdit*>(QStringLiteral("edtStartMonth"));
@@ -66,7 +66,7 @@ TEST_F(MonthEndScreensTest, GateLeadsThroughSetUpAndClosingFromTheMenu)
     shown.clear();
     cashBook->trigger();
     ASSERT_EQ(texts(), QStringList{QStringLiteral("2009-04 마감작업을 먼저하세요.")});
-    QWidget* closing = screen(QStringLiteral("TfEndYesNo"));
+    QWidget* closing = screen(QStringLiteral("MonthClosingScreen"));
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(closing->windowTitle(), QStringLiteral("월 마감작업"));
     EXPECT_EQ(closing->findChild<QDateEdit*>()->date(), QDate(2009, 4, 1));
@@ -82,15 +82,15 @@ TEST_F(MonthEndScreensTest, GateLeadsThroughSetUpAndClosingFromTheMenu)
     shown.clear();
     cashBook->trigger();   // passes
     EXPECT_TRUE(texts().isEmpty());
-    EXPECT_NE(screen(QStringLiteral("TfMon0010")), nullptr);
+    EXPECT_NE(screen(QStringLiteral("CashBookScreen")), nullptr);
 }
 
 TEST_F(MonthEndScreensTest, RefusalsAndCancelledQuestionsChangeNothing)
 {
     data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('200904', '1'), ('200905', '0')"));
     main->refreshLastClosedMonth();
-    main->opener().open(CommandMap::screen(QStringLiteral("TfEndYesNo")));
-    QWidget* closing = screen(QStringLiteral("TfEndYesNo"));
+    main->opener().open(CommandMap::screen(QStringLiteral("MonthClosingScreen")));
+    QWidget* closing = screen(QStringLiteral("MonthClosingScreen"));
     closing->findChild<QDateEdit*>()->setDate(QDate(2009, 6, 1));
     click(closing, QStringLiteral("btnOk"));
     EXPECT_EQ(texts().last(), QStringLiteral("2009-05 까지만 마감 작업 가능합니다."));
@@ -111,7 +111,7 @@ TEST_F(MonthEndScreensTest, CancellingTheLastClosedMonthsReopensThem)
                              "('200903', 10, '1'), ('200904', 10, '1'), ('200905', 10, '0')"));
     main->refreshLastClosedMonth();
     menuEntry(QStringLiteral("기  타"), QStringLiteral("월마감취소"))->trigger();
-    QWidget* cancel = screen(QStringLiteral("TfEndCancel"));
+    QWidget* cancel = screen(QStringLiteral("MonthClosingCancelScreen"));
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->windowTitle(), QStringLiteral("월 마감취소"));
     EXPECT_EQ(cancel->findChild<QDateEdit*>()->date(), QDate(2009, 5, 1));

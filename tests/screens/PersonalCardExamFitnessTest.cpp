@@ -1,9 +1,9 @@
 #include "members/ui/CardRecordPage.h"
-#include "members/ui/TfPer0020.h"
-#include "shell/ui/KitExport.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/KitTableModel.h"
-#include "shell/ui/ScreenOpener.h"
+#include "members/ui/PersonalCard.h"
+#include "kit/Export.h"
+#include "kit/Grid.h"
+#include "kit/TableModel.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QAccessible>
@@ -39,13 +39,13 @@ protected:
         data.exec(QStringLiteral("INSERT INTO T_문체부 (연령, 구분, A01, A02, A13) VALUES (9, '1', 132.4, 30.1, 100.7)"));
         start(QDate(2009, 3, 10));
     }
-    TfPer0020* card() { return qobject_cast<TfPer0020*>(main->opener().instance(QStringLiteral("TfPer0020"))); }
-    TfPer0020* showOnCard(const QString& number)
+    PersonalCard* card() { return qobject_cast<PersonalCard*>(main->opener().instance(QStringLiteral("PersonalCard"))); }
+    PersonalCard* showOnCard(const QString& number)
     {
-        main->opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+        main->opener().open(CommandMap::screen(QStringLiteral("PersonalCard")), {{QStringLiteral("회원번호"), number}});
         return card();
     }
-    void click(TfPer0020* s, const char* name)
+    void click(PersonalCard* s, const char* name)
     {
         auto* button = s->findChild<QPushButton*>(QLatin1String(name));
         ASSERT_TRUE(button && button->isEnabled()) << name;
@@ -59,7 +59,7 @@ protected:
         return texts;
     }
     // One fixed line of the fitness tab: its caption or date, height, weight and obesity.
-    QString fitnessLine(TfPer0020* s, int line)
+    QString fitnessLine(PersonalCard* s, int line)
     {
         auto* grid = s->findChild<Kit::Grid*>(line == 0 ? QStringLiteral("grdFitnessFirst") : QStringLiteral("grdFitnessLines"));
         QAbstractItemModel* model = grid->model();
@@ -77,9 +77,9 @@ TEST_F(PersonalCardExamFitnessTest, TheExamTabShowsTheHighestGradeFirstWithTheZe
 {
     showOnCard(kHong);
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("심사결과")})->trigger();
-    TfPer0020* screen = card();
-    EXPECT_EQ(screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), TfPer0020::Exams);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Exams);
+    PersonalCard* screen = card();
+    EXPECT_EQ(screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), PersonalCard::Exams);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Exams);
     EXPECT_EQ(shownColumn(page, 1), QStringList({QStringLiteral("1품"), QStringLiteral("9급")}));
     EXPECT_EQ(shownColumn(page, 5), QStringList({QStringLiteral("2009-02-14"), QString()}));
     EXPECT_EQ(page->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("품새"));
@@ -104,20 +104,20 @@ TEST_F(PersonalCardExamFitnessTest, TheExamTabShowsTheHighestGradeFirstWithTheZe
 
 TEST_F(PersonalCardExamFitnessTest, ExamChangesSurviveTabSwitchingAndAreSavedWithTheTestsInOneOk)
 {
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    tabs->setCurrentIndex(TfPer0020::Exams);
-    CardRecordPage* exams = screen->recordPage(TfPer0020::Exams);
+    tabs->setCurrentIndex(PersonalCard::Exams);
+    CardRecordPage* exams = screen->recordPage(PersonalCard::Exams);
     click(screen, "btnEdit");
     // The certificate number of the Kukkiwon exam, the dojang exam re-dated and its empty exam date typed over empty.
     ASSERT_TRUE(exams->model()->setData(exams->model()->index(0, 3), QStringLiteral("P-1234"), Qt::EditRole));
     ASSERT_TRUE(exams->model()->setData(exams->model()->index(1, 4), QStringLiteral("2008-06-27"), Qt::EditRole));
     ASSERT_TRUE(exams->model()->setData(exams->model()->index(1, 5), QStringLiteral("    -  -  "), Qt::EditRole));
-    tabs->setCurrentIndex(TfPer0020::Fitness);
-    CardRecordPage* tests = screen->recordPage(TfPer0020::Fitness);
+    tabs->setCurrentIndex(PersonalCard::Fitness);
+    CardRecordPage* tests = screen->recordPage(PersonalCard::Fitness);
     tests->grid()->setCurrentIndex(tests->model()->index(2, 0));   // the earliest test
     click(screen, "btnFitnessDelete");
-    tabs->setCurrentIndex(TfPer0020::Exams);
+    tabs->setCurrentIndex(PersonalCard::Exams);
     EXPECT_EQ(shownColumn(exams, 3), QStringList({QStringLiteral("P-1234"), QString()}));
     EXPECT_EQ(shownColumn(exams, 4), QStringList({QStringLiteral("2009-02-20"), QStringLiteral("2008-06-27")}));
 
@@ -127,15 +127,15 @@ TEST_F(PersonalCardExamFitnessTest, ExamChangesSurviveTabSwitchingAndAreSavedWit
     EXPECT_EQ(data.column(QStringLiteral("SELECT 측정일자 FROM T_체력측정 WHERE 회원번호 = '200901001' ORDER BY 1")),
               QStringList({QStringLiteral("2008-09-01"), QStringLiteral("2009-03-01")}));
     // The lines follow what was saved: the earliest test is now September's.
-    tabs->setCurrentIndex(TfPer0020::Fitness);
+    tabs->setCurrentIndex(PersonalCard::Fitness);
     EXPECT_EQ(fitnessLine(screen, 0), QStringLiteral("2008-09-01|133.3|31.0|109.0"));
 }
 
 TEST_F(PersonalCardExamFitnessTest, ExamDeleteAndCancelAndADoubledPromotionDate)
 {
-    TfPer0020* screen = showOnCard(kHong);
-    screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TfPer0020::Exams);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Exams);
+    PersonalCard* screen = showOnCard(kHong);
+    screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(PersonalCard::Exams);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Exams);
     click(screen, "btnEdit");
     page->grid()->setCurrentIndex(page->model()->index(0, 0));
     click(screen, "btnExamDelete");
@@ -176,8 +176,8 @@ TEST_F(PersonalCardExamFitnessTest, FitnessLinesAreBlankWhereTheMemberHasNothing
          {QStringLiteral("2009-02-01|120.0|22.0|110.0"), QStringLiteral("증     감|0.0|0.0|0.0"), QStringLiteral("체 육 관|||"),
           QStringLiteral("문 체 부|||")}},
     };
-    TfPer0020* screen = showOnCard(kHong);
-    screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TfPer0020::Fitness);
+    PersonalCard* screen = showOnCard(kHong);
+    screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(PersonalCard::Fitness);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member.toStdString());
         showOnCard(c.member);
@@ -194,9 +194,9 @@ TEST_F(PersonalCardExamFitnessTest, FitnessLinesAreBlankWhereTheMemberHasNothing
 
 TEST_F(PersonalCardExamFitnessTest, ANewTestIsDatedTodayItsObesityFollowsAndShownValuesAreNeverRounded)
 {
-    TfPer0020* screen = showOnCard(kHong);
-    screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TfPer0020::Fitness);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Fitness);
+    PersonalCard* screen = showOnCard(kHong);
+    screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(PersonalCard::Fitness);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Fitness);
     EXPECT_EQ(shownColumn(page, 0), QStringList({QStringLiteral("2009-03-01"), QStringLiteral("2008-09-01"), QStringLiteral("2008-03-01")}));
     click(screen, "btnEdit");
     // 133.25 shows as 133.3; leaving its cell as shown keeps it.

@@ -1,10 +1,10 @@
 #include "members/ui/CardRecordPage.h"
-#include "members/ui/TfPer0020.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/KitTableModel.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "members/ui/PersonalCard.h"
+#include "kit/Fields.h"
+#include "kit/Grid.h"
+#include "kit/TableModel.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QComboBox>
@@ -38,17 +38,17 @@ protected:
         data.exec(QStringLiteral("INSERT INTO T_금전출납마감 (마감연월, 마감여부) VALUES ('200901', '1')"));
         start(QDate(2009, 3, 10));
     }
-    TfPer0020* openFeeTab()
+    PersonalCard* openFeeTab()
     {
-        main->opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), kHong}});
+        main->opener().open(CommandMap::screen(QStringLiteral("PersonalCard")), {{QStringLiteral("회원번호"), kHong}});
         menuEntry({QStringLiteral("개인관리"), QStringLiteral("수련비납부")})->trigger();
-        auto* screen = qobject_cast<TfPer0020*>(main->opener().instance(QStringLiteral("TfPer0020")));
-        page = screen->recordPage(TfPer0020::Fees);
+        auto* screen = qobject_cast<PersonalCard*>(main->opener().instance(QStringLiteral("PersonalCard")));
+        page = screen->recordPage(PersonalCard::Fees);
         return screen;
     }
     template <class W = QLabel>
-    W* field(TfPer0020* s, const char* name) { return s->findChild<W*>(QLatin1String(name)); }
-    void click(TfPer0020* s, const char* name)
+    W* field(PersonalCard* s, const char* name) { return s->findChild<W*>(QLatin1String(name)); }
+    void click(PersonalCard* s, const char* name)
     {
         auto* button = s->findChild<QPushButton*>(QLatin1String(name));
         ASSERT_TRUE(button && button->isEnabled()) << name;
@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(page->model()->setData(page->model()->index(row, column), text, Qt::EditRole));
     }
     void select(int row) { page->grid()->setCurrentIndex(page->model()->index(row, 0)); }
-    QStringList summary(TfPer0020* s)
+    QStringList summary(PersonalCard* s)
     {
         QStringList cells{field(s, "lblFeeYear")->text()};
         for (int m = 1; m <= 12; ++m)
@@ -89,8 +89,8 @@ protected:
 
 TEST_F(PersonalCardFeesTest, TheMenuShowsTheFeeTabWithItsHeadTheYearsPaymentsAndItsSummary)
 {
-    TfPer0020* screen = openFeeTab();
-    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), TfPer0020::Fees);
+    PersonalCard* screen = openFeeTab();
+    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), PersonalCard::Fees);
     EXPECT_EQ(field<Kit::NumberField>(screen, "edtFee")->value(), 100000);
     EXPECT_EQ(field<Kit::NumberField>(screen, "edtPayDay")->value(), 5);
     EXPECT_EQ(field<QLineEdit>(screen, "edtBank")->text(), QStringLiteral("국민"));
@@ -122,14 +122,14 @@ TEST_F(PersonalCardFeesTest, TheMenuShowsTheFeeTabWithItsHeadTheYearsPaymentsAnd
 // The way the card is used at the desk: a fee row and a note, one OK.
 TEST_F(PersonalCardFeesTest, OkWritesTheNewPaymentWithItsCashLineAndKeepsRowsAcrossTabs)
 {
-    TfPer0020* screen = openFeeTab();
+    PersonalCard* screen = openFeeTab();
     auto* tabs = field<QTabWidget>(screen, "PageControl1");
     click(screen, "btnEdit");
     click(screen, "btnFeeAdd");
     typeInto(2, 3, QStringLiteral("현금"));
-    tabs->setCurrentIndex(TfPer0020::Suggestions);
+    tabs->setCurrentIndex(PersonalCard::Suggestions);
     click(screen, "btnRequireAdd");
-    tabs->setCurrentIndex(TfPer0020::Fees);
+    tabs->setCurrentIndex(PersonalCard::Fees);
     EXPECT_EQ(cells(3).last(), QStringLiteral("현금"));
     click(screen, "btnOk");
     EXPECT_FALSE(screen->isEditing());
@@ -142,7 +142,7 @@ TEST_F(PersonalCardFeesTest, OkWritesTheNewPaymentWithItsCashLineAndKeepsRowsAcr
 
 TEST_F(PersonalCardFeesTest, DeleteWritesAtOnceAfterItsQuestionAndLeavesThePendingRowPending)
 {
-    TfPer0020* screen = openFeeTab();
+    PersonalCard* screen = openFeeTab();
     click(screen, "btnEdit");
     click(screen, "btnFeeAdd");
     typeInto(2, 0, QStringLiteral("200904"));
@@ -172,7 +172,7 @@ TEST_F(PersonalCardFeesTest, DeleteWritesAtOnceAfterItsQuestionAndLeavesThePendi
 
 TEST_F(PersonalCardFeesTest, ACancelledEditKeepsTheDeletionAndDropsTheNewRow)
 {
-    TfPer0020* screen = openFeeTab();
+    PersonalCard* screen = openFeeTab();
     click(screen, "btnEdit");
     click(screen, "btnFeeAdd");
     select(0);
@@ -193,7 +193,7 @@ TEST_F(PersonalCardFeesTest, OkRefusesASecondPaymentOfAMonthOrOneInAClosedMonthB
         {"200812", "2009-03-10", "2008-12 년월분은 이미 납부되어 있습니다."},
         {"200905", "2009-01-20", "납부일자는 마감월 이후 이어야 합니다.\n2009-01 월 이후로 입력하세요."},
     };
-    TfPer0020* screen = openFeeTab();
+    PersonalCard* screen = openFeeTab();
     click(screen, "btnEdit");
     field<QLineEdit>(screen, "edtBank")->setText(QStringLiteral("우리"));
     click(screen, "btnFeeAdd");

@@ -3,11 +3,11 @@
 #include "members/MemberPhoto.h"
 #include "members/ui/CardRecordPage.h"
 #include "members/ui/MemberPhotoView.h"
-#include "members/ui/TfPer0020.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/KitTableModel.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "members/ui/PersonalCard.h"
+#include "kit/Grid.h"
+#include "kit/TableModel.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QComboBox>
@@ -46,20 +46,20 @@ protected:
                                  "('200901002', 1, '2009-01-03', '다른 회원')"));
         start(QDate(2009, 3, 10));
     }
-    TfPer0020* openFromMenu()
+    PersonalCard* openFromMenu()
     {
         menuEntry({QStringLiteral("개인관리"), QStringLiteral("신상명세서")})->trigger();
         return card();
     }
-    TfPer0020* card() { return qobject_cast<TfPer0020*>(main->opener().instance(QStringLiteral("TfPer0020"))); }
-    TfPer0020* showOnCard(const QString& number)
+    PersonalCard* card() { return qobject_cast<PersonalCard*>(main->opener().instance(QStringLiteral("PersonalCard"))); }
+    PersonalCard* showOnCard(const QString& number)
     {
-        main->opener().open(CommandMap::screen(QStringLiteral("TfPer0020")), {{QStringLiteral("회원번호"), number}});
+        main->opener().open(CommandMap::screen(QStringLiteral("PersonalCard")), {{QStringLiteral("회원번호"), number}});
         return card();
     }
     template <class W = QLineEdit>
-    W* field(TfPer0020* s, const char* name) { return s->findChild<W*>(QLatin1String(name)); }
-    void click(TfPer0020* s, const char* name)
+    W* field(PersonalCard* s, const char* name) { return s->findChild<W*>(QLatin1String(name)); }
+    void click(PersonalCard* s, const char* name)
     {
         auto* button = s->findChild<QPushButton*>(QLatin1String(name));
         ASSERT_TRUE(button && button->isEnabled()) << name;
@@ -76,12 +76,12 @@ protected:
     {
         return data.column(QStringLiteral("SELECT 순번 FROM T_가족사항 WHERE 회원번호 = '%1' ORDER BY 순번").arg(number));
     }
-    QString header(TfPer0020* s) { return s->findChild<QLabel*>(QStringLiteral("pnlNumber"))->text(); }
+    QString header(PersonalCard* s) { return s->findChild<QLabel*>(QStringLiteral("pnlNumber"))->text(); }
 };
 
 TEST_F(PersonalCardScreenTest, TheMenuOpensTheCardWithItsTwelveTabsAndToolbar)
 {
-    TfPer0020* screen = openFromMenu();
+    PersonalCard* screen = openFromMenu();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("개인관리"));
     auto* tabs = field<QTabWidget>(screen, "PageControl1");
@@ -100,7 +100,7 @@ TEST_F(PersonalCardScreenTest, TheMenuOpensTheCardWithItsTwelveTabsAndToolbar)
     EXPECT_FALSE(field(screen, "edtName")->isEnabled());
 
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("공지사항")})->trigger();
-    EXPECT_EQ(tabs->currentIndex(), TfPer0020::Notices);
+    EXPECT_EQ(tabs->currentIndex(), PersonalCard::Notices);
     QStringList names;
     auto* members = field<QComboBox>(screen, "cboMembers");
     for (int i = 1; i < members->count(); ++i)
@@ -111,18 +111,18 @@ TEST_F(PersonalCardScreenTest, TheMenuOpensTheCardWithItsTwelveTabsAndToolbar)
 TEST_F(PersonalCardScreenTest, TheInquiryLauncherOpensTheCardOnTheCurrentMember)
 {
     main->currentMember().set(kLee);
-    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_TfSM_query")), Qt::LeftButton);
-    QWidget* launcher = main->opener().instance(QStringLiteral("TfSM_query"));
+    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("btn_InquiryLauncher")), Qt::LeftButton);
+    QWidget* launcher = main->opener().instance(QStringLiteral("InquiryLauncher"));
     ASSERT_NE(launcher, nullptr);
     for (QPushButton* cell : launcher->findChildren<QPushButton*>())
         if (cell->text() == QStringLiteral("개인검색")) {
             QTest::mouseClick(cell, Qt::LeftButton);
             break;
         }
-    TfPer0020* screen = card();
+    PersonalCard* screen = card();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->shownMember(), kLee);
-    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), TfPer0020::Details);
+    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), PersonalCard::Details);
 }
 
 TEST_F(PersonalCardScreenTest, AHandedOverMemberIsLoadedWithHisDetailsFamilyAndPhoto)
@@ -130,7 +130,7 @@ TEST_F(PersonalCardScreenTest, AHandedOverMemberIsLoadedWithHisDetailsFamilyAndP
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(MemberPhoto::file(kHong), "BMP"));
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->shownMember(), kHong);
     EXPECT_EQ(main->currentMember().number(), kHong);
@@ -148,7 +148,7 @@ TEST_F(PersonalCardScreenTest, AHandedOverMemberIsLoadedWithHisDetailsFamilyAndP
 
 TEST_F(PersonalCardScreenTest, TheCurrentMemberIsFollowedOnActivationOnlyWhileViewing)
 {
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     // The same member again: nothing is read again.
     data.exec(QStringLiteral("UPDATE T_회원 SET 회원명 = '홍길순' WHERE 회원번호 = '200901001'"));
     screen->activated();
@@ -170,7 +170,7 @@ TEST_F(PersonalCardScreenTest, TheCurrentMemberIsFollowedOnActivationOnlyWhileVi
 
 TEST_F(PersonalCardScreenTest, StepsThroughTheListAndStopsAtBothEnds)
 {
-    TfPer0020* screen = openFromMenu();
+    PersonalCard* screen = openFromMenu();
     click(screen, "btnMembers");
     auto* names = field<QComboBox>(screen, "cboMembers");
     EXPECT_TRUE(names->isVisible());
@@ -198,7 +198,7 @@ TEST_F(PersonalCardScreenTest, StepsThroughTheListAndStopsAtBothEnds)
 
 TEST_F(PersonalCardScreenTest, EditingIsRefusedForARestingMemberOrNone)
 {
-    TfPer0020* screen = openFromMenu();
+    PersonalCard* screen = openFromMenu();
     click(screen, "btnEdit");
     showOnCard(kSung);
     click(screen, "btnEdit");
@@ -208,7 +208,7 @@ TEST_F(PersonalCardScreenTest, EditingIsRefusedForARestingMemberOrNone)
 
 TEST_F(PersonalCardScreenTest, OkSavesTheDetailsAndFamilyWhenTheChecksPass)
 {
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     click(screen, "btnEdit");
     EXPECT_TRUE(field(screen, "edtName")->isEnabled());
     EXPECT_FALSE(field<QPushButton>(screen, "btnClose")->isEnabled());
@@ -239,7 +239,7 @@ TEST_F(PersonalCardScreenTest, OkSavesTheDetailsAndFamilyWhenTheChecksPass)
 
 TEST_F(PersonalCardScreenTest, AFailedSaveKeepsTheEditOpenAndTheRetrySavesOnce)
 {
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     data.exec(QStringLiteral("CREATE TRIGGER refuse_family BEFORE INSERT ON T_가족사항 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     click(screen, "btnEdit");
     field(screen, "edtPhone")->setText(QStringLiteral("777-8888"));
@@ -264,7 +264,7 @@ TEST_F(PersonalCardScreenTest, CompleteDeletionOnlyOnYes)
     QFile photo(MemberPhoto::file(kHong));
     ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
     photo.close();
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     for (auto refusal : {QMessageBox::No, QMessageBox::Cancel}) {
         answer = refusal;
         click(screen, "btnDelete");
@@ -286,7 +286,7 @@ TEST_F(PersonalCardScreenTest, CompleteDeletionOnlyOnYes)
 
 TEST_F(PersonalCardScreenTest, ClosingForgetsTheCurrentMember)
 {
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     click(screen, "btnClose");
     flushDeletes();
     EXPECT_EQ(card(), nullptr);
@@ -321,9 +321,9 @@ TEST_F(PersonalCardRecordsTest, TheMenuShowsTheRequestsTabOfTheShownMember)
 {
     showOnCard(kHong);
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("건의사항")})->trigger();
-    TfPer0020* screen = card();
-    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), TfPer0020::Suggestions);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Suggestions);
+    PersonalCard* screen = card();
+    EXPECT_EQ(field<QTabWidget>(screen, "PageControl1")->currentIndex(), PersonalCard::Suggestions);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Suggestions);
     EXPECT_EQ(shownTexts(page, 1), QStringList({QStringLiteral("도복 교환"), QStringLiteral("차량 시간")}));
     EXPECT_FALSE(page->button(QStringLiteral("추가"))->isEnabled());
 
@@ -333,10 +333,10 @@ TEST_F(PersonalCardRecordsTest, TheMenuShowsTheRequestsTabOfTheShownMember)
 
 TEST_F(PersonalCardRecordsTest, AnEditAddsChangesAndDeletesRequestsAndKeepsThemAcrossTabs)
 {
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     auto* tabs = field<QTabWidget>(screen, "PageControl1");
-    tabs->setCurrentIndex(TfPer0020::Suggestions);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Suggestions);
+    tabs->setCurrentIndex(PersonalCard::Suggestions);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Suggestions);
     click(screen, "btnEdit");
     page->grid()->setCurrentIndex(page->model()->index(0, 0));   // 5, 도복 교환
     click(screen, "btnRequireDelete");
@@ -344,8 +344,8 @@ TEST_F(PersonalCardRecordsTest, AnEditAddsChangesAndDeletesRequestsAndKeepsThemA
     typeInto(page, 1, 1, QStringLiteral("승급 문의"));
     typeInto(page, 0, 1, QStringLiteral("차량 시간 변경"));
 
-    tabs->setCurrentIndex(TfPer0020::Details);
-    tabs->setCurrentIndex(TfPer0020::Suggestions);
+    tabs->setCurrentIndex(PersonalCard::Details);
+    tabs->setCurrentIndex(PersonalCard::Suggestions);
     EXPECT_EQ(shownTexts(page, 1), QStringList({QStringLiteral("차량 시간 변경"), QStringLiteral("승급 문의")}));
 
     click(screen, "btnOk");
@@ -356,9 +356,9 @@ TEST_F(PersonalCardRecordsTest, AnEditAddsChangesAndDeletesRequestsAndKeepsThemA
 
 TEST_F(PersonalCardRecordsTest, CancelOfTheTabOrTheCardDropsThePendingRows)
 {
-    TfPer0020* screen = showOnCard(kHong);
-    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(TfPer0020::Notices);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Notices);
+    PersonalCard* screen = showOnCard(kHong);
+    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(PersonalCard::Notices);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Notices);
     click(screen, "btnEdit");
     click(screen, "btnNoticeAdd");
     EXPECT_EQ(page->model()->rowCount(), 1);
@@ -372,9 +372,9 @@ TEST_F(PersonalCardRecordsTest, CancelOfTheTabOrTheCardDropsThePendingRows)
 
 TEST_F(PersonalCardRecordsTest, ARecordWithoutItsDateIsRefusedBeforeAnythingIsWritten)
 {
-    TfPer0020* screen = showOnCard(kHong);
-    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(TfPer0020::LifeRecords);
-    CardRecordPage* page = screen->recordPage(TfPer0020::LifeRecords);
+    PersonalCard* screen = showOnCard(kHong);
+    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(PersonalCard::LifeRecords);
+    CardRecordPage* page = screen->recordPage(PersonalCard::LifeRecords);
     click(screen, "btnEdit");
     field(screen, "edtPhone")->setText(QStringLiteral("777-8888"));
     click(screen, "btnLifeAdd");
@@ -394,9 +394,9 @@ TEST_F(PersonalCardRecordsTest, AnAwardChosenFromTheListIsSavedWithItsCode)
 {
     data.exec(QStringLiteral("DELETE FROM T_상장목록"));
     data.exec(QStringLiteral("INSERT INTO T_상장목록 (상장코드, 상장명) VALUES ('07', '태권왕')"));
-    TfPer0020* screen = showOnCard(kHong);
-    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(TfPer0020::Awards);
-    CardRecordPage* page = screen->recordPage(TfPer0020::Awards);
+    PersonalCard* screen = showOnCard(kHong);
+    field<QTabWidget>(screen, "PageControl1")->setCurrentIndex(PersonalCard::Awards);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Awards);
     click(screen, "btnEdit");
     click(screen, "btnAwardAdd");
     typeInto(page, 0, 0, QStringLiteral("07)  태권왕"));
@@ -413,9 +413,9 @@ TEST_F(PersonalCardRecordsTest, ConcentrationTestsAreShownLatestFirstAndNeverEdi
 {
     data.exec(QStringLiteral("INSERT INTO T_집중도 (회원번호, 측정일자, 시각본인평균, 종합전체평균) VALUES "
                              "('200901001', '2008-05-01', 70, 60), ('200901001', '2009-02-01', 85, 65)"));
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("집중도")})->trigger();
-    CardRecordPage* page = screen->recordPage(TfPer0020::Concentration);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Concentration);
     EXPECT_EQ(shownTexts(page, 0), QStringList({QStringLiteral("2009-02-01"), QStringLiteral("2008-05-01")}));
     EXPECT_EQ(shownTexts(page, 1), QStringList({QStringLiteral("85"), QStringLiteral("70")}));
     EXPECT_EQ(page->model()->columnCount(), 13);
@@ -434,9 +434,9 @@ TEST_F(PersonalCardRecordsTest, PointsFollowThePeriodListsAndTheirSummary)
     data.exec(QStringLiteral("INSERT INTO T_벌점항목 (벌점코드, 벌점명, 벌점수) VALUES ('01', '봉사', 5), ('02', '지각', -2)"));
     data.exec(QStringLiteral("INSERT INTO T_벌점 (회원번호, 순번, 벌점일자, 벌점코드, 비고2) VALUES "
                              "('200901001', 1, '2008-11-03', '01', '01)  봉사'), ('200901001', 4, '2009-03-02', '01', '01)  봉사')"));
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("상벌점내역")})->trigger();
-    CardRecordPage* page = screen->recordPage(TfPer0020::Points);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Points);
     EXPECT_EQ(field<QLabel>(screen, "lblPointSum")->text(), QStringLiteral("년 : 10  누적 : 5"));
     EXPECT_EQ(field<QLabel>(screen, "lblPoint3")->text(), QStringLiteral("5"));
     EXPECT_EQ(field<QLabel>(screen, "lblPoint2")->text(), QString());
@@ -473,9 +473,9 @@ TEST_F(PersonalCardRecordsTest, AbsencesOfTheChosenMonthWithTheirCountsAndOneADa
     data.exec(QStringLiteral("INSERT INTO T_결석사유 (결석사유코드, 결석사유) VALUES ('1', '감기')"));
     data.exec(QStringLiteral("INSERT INTO T_결석 (회원번호, 결석일자, 결석사유코드, 비고2) VALUES "
                              "('200901001', '2008-12-05', '1', '1)  감기'), ('200901001', '2009-03-03', '1', '1)  감기')"));
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("출석현황")})->trigger();
-    CardRecordPage* page = screen->recordPage(TfPer0020::Attendance);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Attendance);
     EXPECT_EQ(shownTexts(page, 0), QStringList{QStringLiteral("2009-03-03")});
     EXPECT_EQ(field<QLabel>(screen, "lblAbsenceYear1")->text(), QStringLiteral("2008 년"));
     EXPECT_EQ(field<QLabel>(screen, "lblAbsence1_12")->text(), QStringLiteral("1"));
@@ -507,9 +507,9 @@ TEST_F(PersonalCardRecordsTest, BadgesAreTickedInCodeOrderAndSavedWithTheCard)
     data.exec(QStringLiteral("DELETE FROM T_뱃지항목"));
     data.exec(QStringLiteral("INSERT INTO T_뱃지항목 (뱃지코드, 뱃지명) VALUES ('01', '노랑'), ('02', '초록'), ('03', '파랑')"));
     data.exec(QStringLiteral("INSERT INTO T_뱃지지급 (회원번호, 뱃지코드, 지급일자) VALUES ('200901001', '01', '2008-05-01')"));
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     menuEntry({QStringLiteral("개인관리"), QStringLiteral("뱃지지급")})->trigger();
-    CardRecordPage* page = screen->recordPage(TfPer0020::Badges);
+    CardRecordPage* page = screen->recordPage(PersonalCard::Badges);
     EXPECT_EQ(shownTexts(page, 2), QStringList({QStringLiteral("✔"), QString(), QString()}));
     EXPECT_EQ(field<QLabel>(screen, "lblBadgeDate")->text(), QStringLiteral("2008-05-01"));
     click(screen, "btnEdit");
@@ -528,12 +528,12 @@ TEST_F(PersonalCardRecordsTest, AFailedBadgeSetLeavesEverySetUnchangedAndTheEdit
     data.exec(QStringLiteral("DELETE FROM T_뱃지항목"));
     data.exec(QStringLiteral("INSERT INTO T_뱃지항목 (뱃지코드, 뱃지명) VALUES ('01', '노랑')"));
     data.exec(QStringLiteral("CREATE TRIGGER refuse_badge BEFORE INSERT ON T_뱃지지급 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
-    TfPer0020* screen = showOnCard(kHong);
+    PersonalCard* screen = showOnCard(kHong);
     auto* tabs = field<QTabWidget>(screen, "PageControl1");
     click(screen, "btnEdit");
-    tabs->setCurrentIndex(TfPer0020::Suggestions);
+    tabs->setCurrentIndex(PersonalCard::Suggestions);
     click(screen, "btnRequireAdd");
-    tabs->setCurrentIndex(TfPer0020::Badges);
+    tabs->setCurrentIndex(PersonalCard::Badges);
     click(screen, "btnBadgeAdd");
     click(screen, "btnOk");
     EXPECT_EQ(texts().last(), QStringLiteral("저장 에러 입니다."));

@@ -1,6 +1,6 @@
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/Messages.h"
+#include "kit/Messages.h"
 #include "support/TestData.h"
 
 #include <QComboBox>
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ReportPreviewTest, PreviewPagesThroughTheReportAndZooms)
 {
-    ReportRequest request{QStringLiteral("TfPri1020"), QStringLiteral("일일정산표"), {}, ReportRequest::Preview,
+    ReportRequest request{QStringLiteral("DailySettlementScreen"), QStringLiteral("일일정산표"), {}, ReportRequest::Preview,
                           {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}};
     const ReportPrinter::Started started = ReportPrinter::run(nullptr, data.session(), request);
     EXPECT_EQ(started.outcome, ReportPrinter::Outcome::Previewed);

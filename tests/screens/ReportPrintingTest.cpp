@@ -1,6 +1,6 @@
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/Messages.h"
+#include "kit/Messages.h"
 #include "support/TestData.h"
 
 #include <QFile>
@@ -40,7 +40,7 @@ protected:
 
     ReportRequest request(int destination) const
     {
-        return {QStringLiteral("TfPri1020"), QStringLiteral("일일정산표"), {}, destination, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}};
+        return {QStringLiteral("DailySettlementScreen"), QStringLiteral("일일정산표"), {}, destination, {{QStringLiteral("일자"), QStringLiteral("2009-03-05")}}};
     }
 
     int pagesOnPaper() const

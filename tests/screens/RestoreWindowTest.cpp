@@ -2,7 +2,7 @@
 #include "datastore/DataBackup.h"
 #include "datastore/Query.h"
 #include "exchange/ui/RestoreWindow.h"
-#include "shell/ui/Messages.h"
+#include "kit/Messages.h"
 #include "support/TestData.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "common/ProgramFolder.h"
 #include "exchange/CentralReport.h"
 #include "exchange/TransferFormat.h"
-#include "shell/ui/KitLists.h"
-#include "shell/ui/ScreenOpener.h"
+#include "kit/Lists.h"
+#include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
 #include <QCheckBox>
@@ -60,9 +60,9 @@ TEST_F(TransferScreensTest, ScreensAreSmallCentredWindows)
         const char* screen;
         QSize size;
         const char* caption;
-    } screens[] = {{"분석자료", "TfAssSend", {270, 219}, "중앙보고 자료"},
-                   {"온라인퇴관자료", "TfDataSend", {370, 219}, "온라인 퇴관자료"},
-                   {"온라인입관자료", "TfDataReceive", {270, 219}, "온라인 입관자료"}};
+    } screens[] = {{"분석자료", "CentralReportScreen", {270, 219}, "중앙보고 자료"},
+                   {"온라인퇴관자료", "TransferOutScreen", {370, 219}, "온라인 퇴관자료"},
+                   {"온라인입관자료", "TransferInScreen", {270, 219}, "온라인 입관자료"}};
     for (const auto& s : screens) {
         QWidget* screen = open(QString::fromUtf8(s.entry), QString::fromLatin1(s.screen));
         ASSERT_NE(screen, nullptr) << s.screen;
@@ -80,7 +80,7 @@ TEST_F(TransferScreensTest, ScreensAreSmallCentredWindows)
 
 TEST_F(TransferScreensTest, CentralReportIsWrittenFromItsScreen)
 {
-    QWidget* screen = open(QStringLiteral("분석자료"), QStringLiteral("TfAssSend"));
+    QWidget* screen = open(QStringLiteral("분석자료"), QStringLiteral("CentralReportScreen"));
     ASSERT_NE(screen, nullptr);
     click(screen, "btnCreate");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("작업이 완료되었습니다.")});
@@ -90,7 +90,7 @@ TEST_F(TransferScreensTest, CentralReportIsWrittenFromItsScreen)
 
 TEST_F(TransferScreensTest, LeaversAreLookedUpUntickedWithTheirMessages)
 {
-    QWidget* screen = open(QStringLiteral("온라인퇴관자료"), QStringLiteral("TfDataSend"));
+    QWidget* screen = open(QStringLiteral("온라인퇴관자료"), QStringLiteral("TransferOutScreen"));
     ASSERT_NE(screen, nullptr);
     auto* list = screen->findChild<Kit::TickedList*>(QStringLiteral("lvList"));
     ASSERT_NE(list, nullptr);
@@ -137,7 +137,7 @@ TransferFormat::Contents arriving()
 
 TEST_F(TransferScreensTest, NoWaitingFileIsSaid)
 {
-    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TfDataReceive"));
+    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TransferInScreen"));
     ASSERT_NE(screen, nullptr);
     click(screen, "btnRegister");
     EXPECT_EQ(texts(), QStringList{QStringLiteral("입관 자료가 존재하지 않습니다.")});
@@ -147,7 +147,7 @@ TEST_F(TransferScreensTest, ArrivingTraineeIsEnrolledAndHisFileRemoved)
 {
     put(QStringLiteral("b.TXT"), TransferFormat::encode(arriving()));
     put(QStringLiteral("a.txt"), QByteArray());
-    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TfDataReceive"));
+    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TransferInScreen"));
     ASSERT_NE(screen, nullptr);
     auto* files = screen->findChild<QTableView*>(QStringLiteral("lstFiles"));
     auto* enrolled = screen->findChild<QTableView*>(QStringLiteral("lstEnrolled"));
@@ -178,7 +178,7 @@ TEST_F(TransferScreensTest, FaultyFileIsRefusedAndKept)
     QByteArray bytes = TransferFormat::encode(arriving());
     bytes.replace(Cp949::encode(QStringLiteral("T_결석,1")), Cp949::encode(QStringLiteral("T_결석,2")));
     put(QStringLiteral("bad.txt"), bytes);
-    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TfDataReceive"));
+    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TransferInScreen"));
     ASSERT_NE(screen, nullptr);
     screen->findChild<QTableView*>(QStringLiteral("lstFiles"))->selectRow(0);
     const int members = data.count("T_회원");

@@ -1,8 +1,8 @@
 #include "common/Cp949.h"
 #include "exchange/NoticeFile.h"
-#include "exchange/ui/TfUploadCreate.h"
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "exchange/ui/NoticeUploadScreen.h"
+#include "app/ScreenOpener.h"
+#include "app/MainWindow.h"
 #include "support/MainWindowTest.h"
 
 #include <QComboBox>
@@ -61,7 +61,7 @@ protected:
 // unticked, the file written for the ticked rows with an e-mail address.
 TEST_F(UploadScreensTest, TheNewsletterIsWrittenForTheTickedRowsOfTheLookUp)
 {
-    QWidget* screen = open("통신문", "TfUploadCreate2");
+    QWidget* screen = open("통신문", "NewsletterUploadScreen");
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("통신문자료생성"));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("총 원 : 4"));
@@ -93,7 +93,7 @@ TEST_F(UploadScreensTest, TheNewsletterIsWrittenForTheTickedRowsOfTheLookUp)
 
 TEST_F(UploadScreensTest, ALookUpWithoutRowsSaysSoUnderItsOwnCaption)
 {
-    QWidget* screen = open("SMS 전송", "TfUploadCreate9");
+    QWidget* screen = open("SMS 전송", "TextMessageUploadScreen");
     ASSERT_TRUE(screen);
     auto* name = screen->findChild<QComboBox*>(QStringLiteral("cboName"));
     EXPECT_EQ(name->count(), 5);   // the empty item and the four active trainees
@@ -109,7 +109,7 @@ TEST_F(UploadScreensTest, ALookUpWithoutRowsSaysSoUnderItsOwnCaption)
 // no mobile column.
 TEST_F(UploadScreensTest, TextMessagesAndTraineeDataWriteTheirOwnFiles)
 {
-    QWidget* sms = open("SMS 전송", "TfUploadCreate9");
+    QWidget* sms = open("SMS 전송", "TextMessageUploadScreen");
     ASSERT_TRUE(sms);
     EXPECT_EQ(sms->findChild<QTreeWidget*>(QStringLiteral("lvList"))->headerItem()->text(11), QStringLiteral("조회용-핸드폰번호"));
     click(sms, "btnQuery");
@@ -117,7 +117,7 @@ TEST_F(UploadScreensTest, TextMessagesAndTraineeDataWriteTheirOwnFiles)
     EXPECT_EQ(bytesOf(NoticeFile::path(NoticeKind::Sms)),
               Cp949::encode(QStringLiteral("SMS전송☆\r\n가나다☆010-1\r\n라마바☆010-2\r\n사아자☆010-3\r\n차카타☆010-4\r\n")));
 
-    QWidget* trainees = open("수련생자료", "TfUploadCreate1");
+    QWidget* trainees = open("수련생자료", "TraineeDataUploadScreen");
     ASSERT_TRUE(trainees);
     auto* list = trainees->findChild<QTreeWidget*>(QStringLiteral("lvList"));
     EXPECT_EQ(list->columnCount(), 12);

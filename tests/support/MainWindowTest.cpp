@@ -27,7 +27,7 @@ void MainWindowTest::TearDown()
 void MainWindowTest::start(const QDate& today)
 {
     Clock::setToday(today);
-    main = std::make_unique<TfMain>(data.session());
+    main = std::make_unique<MainWindow>(data.session());
     main->show();
     QApplication::setActiveWindow(main.get());   // focus changes need an active window
     QCoreApplication::processEvents();

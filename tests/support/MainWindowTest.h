@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/ui/Messages.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Messages.h"
+#include "app/MainWindow.h"
 #include "support/TestData.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ protected:
     static void flushDeletes();
 
     TestData data;
-    std::unique_ptr<TfMain> main;
+    std::unique_ptr<MainWindow> main;
     QList<Messages::Shown> shown;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

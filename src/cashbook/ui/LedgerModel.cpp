@@ -1,7 +1,7 @@
 #include "cashbook/ui/LedgerModel.h"
 
 #include "common/NumberFormat.h"
-#include "shell/ui/KitExport.h"
+#include "kit/Export.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "common/Clock.h"
 #include "datastore/RecordRules.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/ScreenKit.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "kit/ScreenKit.h"
 
 #include <QGridLayout>
 #include <QTimeEdit>

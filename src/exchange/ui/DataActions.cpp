@@ -3,9 +3,9 @@
 #include "common/ProgramFolder.h"
 #include "datastore/DataBackup.h"
 #include "datastore/Session.h"
-#include "shell/ui/ActionGuard.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/TfMain.h"
+#include "kit/ActionGuard.h"
+#include "kit/Messages.h"
+#include "kit/Desk.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -54,33 +54,33 @@ void setProgramStarter(ProgramStarter starter)
     programStarter() = std::move(starter);
 }
 
-void backup(TfMain& mainWindow)
+void backup(QWidget* window, Session& session)
 {
     const QString proposed = ProgramFolder::file(QStringLiteral("backup/") + QLatin1String(ProgramFolder::kDataSourceName)
                                                  + QStringLiteral(".db"));
-    const QString target = chooseSavePath(&mainWindow, proposed).trimmed();
+    const QString target = chooseSavePath(window, proposed).trimmed();
     if (target.isEmpty())
         return;
-    if (guardedAction(&mainWindow, QStringLiteral("자료 보관에 실패 하였습니다. 관리자에게 문의 하세요."),
-                      [&] { DataBackup::copyTo(mainWindow.session(), target); }))
-        Messages::information(&mainWindow, QStringLiteral("자료가 성공적으로 보관 되었습니다."));
+    if (guardedAction(window, QStringLiteral("자료 보관에 실패 하였습니다. 관리자에게 문의 하세요."),
+                      [&] { DataBackup::copyTo(session, target); }))
+        Messages::information(window, QStringLiteral("자료가 성공적으로 보관 되었습니다."));
 }
 
-void restore(TfMain& mainWindow)
+void restore(QWidget* window, Session& session)
 {
     const QString question = QStringLiteral("자료 복구를 위해서는 ") + QLatin1String(ProgramFolder::kDataSourceName)
                              + QStringLiteral("을 종료해야 합니다. 종료 하시겠습니까?");
-    if (Messages::show(&mainWindow, QMessageBox::Warning, QStringLiteral("확인"), question,
+    if (Messages::show(window, QMessageBox::Warning, QStringLiteral("확인"), question,
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
         != QMessageBox::Yes)
         return;
     // The program ends once this action has returned, whether the restore
     // program started or not: the data file is released before it starts.
-    QMetaObject::invokeMethod(&mainWindow, &QWidget::close, Qt::QueuedConnection);
-    mainWindow.session().close();
+    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    session.close();
     QDir::setCurrent(ProgramFolder::path());
     if (!startProgram(ProgramFolder::file(kRestoreProgram)))
-        Messages::show(&mainWindow, QMessageBox::Warning, QStringLiteral("확인"),
+        Messages::show(window, QMessageBox::Warning, QStringLiteral("확인"),
                        QStringLiteral("자료 복구에 실패 하였습니다. 관리자에게 문의 하세요."));
 }
 

@@ -4,13 +4,13 @@
 #include <functional>
 
 class QWidget;
-class TfMain;
+class Session;
 
 // The menu's "자료보관" (a copy of the data file where the user chooses) and
 // "자료복구" (the program ends and the restore program takes over).
 namespace DataActions {
-void backup(TfMain& mainWindow);
-void restore(TfMain& mainWindow);
+void backup(QWidget* window, Session& session);
+void restore(QWidget* window, Session& session);
 
 inline const QString kRestoreProgram = QStringLiteral("quenmar-restore");
 

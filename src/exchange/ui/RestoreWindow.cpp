@@ -4,9 +4,9 @@
 #include "common/NumberFormat.h"
 #include "common/ProgramFolder.h"
 #include "exchange/DataRestore.h"
-#include "shell/ui/ActionGuard.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
+#include "kit/ActionGuard.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -48,7 +48,7 @@ void RestoreWindow::setCopyChooser(CopyChooser chooser)
 
 RestoreWindow::RestoreWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TfRestore"));
+    setObjectName(QStringLiteral("RestoreWindow"));
     setWindowTitle(QStringLiteral("Quenmar2000 자료 복구"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ScreenKit::titlePanel(QStringLiteral("자  료  복  구"), this));

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/WorkScreen.h"
+#include "kit/WorkScreen.h"
 
 #include <QSize>
 

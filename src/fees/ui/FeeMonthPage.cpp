@@ -3,11 +3,11 @@
 #include "common/Clock.h"
 #include "common/UserError.h"
 #include "fees/PaymentStatus.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "kit/Grid.h"
+#include "kit/ScreenKit.h"
+#include "kit/Desk.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-FeeMonthPage::FeeMonthPage(TfMain& mainWindow, QWidget* parent) : FeePage(mainWindow, parent)
+FeeMonthPage::FeeMonthPage(Desk& desk, QWidget* parent) : FeePage(desk, parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
     auto* column = new QVBoxLayout(this);
@@ -35,7 +35,7 @@ FeeMonthPage::FeeMonthPage(TfMain& mainWindow, QWidget* parent) : FeePage(mainWi
         openCard(model_->index(index.row(), Number).data().toString());
     });
     column->addWidget(grid_, 1);
-    division_->fill(mainWindow.session());
+    division_->fill(desk.session());
 }
 
 QWidget* FeeMonthPage::buildFilters()
@@ -84,7 +84,7 @@ void FeeMonthPage::lookUp()
     const PaymentStatus::Filter filter{month_->date(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("division")),
                                        name_->currentText(), bank_->text(), PaymentStatus::Order(order_->checkedId())};
     QList<QStringList> rows;
-    for (const PaymentStatus::Row& row : PaymentStatus::find(mainWindow().session(), filter))
+    for (const PaymentStatus::Row& row : PaymentStatus::find(desk().session(), filter))
         rows << QStringList{row.memberNumber, row.memberName, row.division, row.joined, row.phone,
                             row.paymentDay, row.paidOn, row.bank, row.unpaidMonths};
     showRows(model_, rows);

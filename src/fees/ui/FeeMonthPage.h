@@ -18,7 +18,7 @@ class FeeMonthPage : public FeePage {
 public:
     enum Column { Number, Name, Division, Joined, Phone, PaymentDay, PaidOn, Bank, Unpaid, ColumnCount };
 
-    FeeMonthPage(TfMain& mainWindow, QWidget* parent);
+    FeeMonthPage(Desk& desk, QWidget* parent);
 
     QSet<Action> actions() const override { return {Action::Query}; }
     void run(Action action) override;

@@ -1,7 +1,7 @@
 #include "fees/ui/FeePage.h"
 
-#include "shell/ui/ScreenOpener.h"
-#include "shell/ui/TfMain.h"
+#include "kit/ScreenDoor.h"
+#include "kit/Desk.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -42,5 +42,5 @@ void FeePage::showRows(QStandardItemModel* model, const QList<QStringList>& rows
 
 void FeePage::openCard(const QString& memberNumber) const
 {
-    mainWindow_.opener().openMemberCard(memberNumber);
+    desk_.opener().openMemberCard(memberNumber);
 }

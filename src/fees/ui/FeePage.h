@@ -4,7 +4,7 @@
 
 class QComboBox;
 class QStandardItemModel;
-class TfMain;
+class Desk;
 
 namespace Kit {
 class DivisionCombo;
@@ -19,7 +19,7 @@ public:
     enum class Action { New, Query, Ok, Cancel, Issue, MakeData };
     static inline const QString kCaption = QStringLiteral("수련비");   // the screen's, for its messages
 
-    FeePage(TfMain& mainWindow, QWidget* parent) : QWidget(parent), mainWindow_(mainWindow) {}
+    FeePage(Desk& desk, QWidget* parent) : QWidget(parent), desk_(desk) {}
 
     virtual QSet<Action> actions() const = 0;   // the buttons live now
     virtual void run(Action action) = 0;        // inside the screen's guarded action
@@ -33,12 +33,12 @@ signals:
     void found(int rows);                       // "검색인원"
 
 protected:
-    TfMain& mainWindow() const { return mainWindow_; }
+    Desk& desk() const { return desk_; }
     QComboBox* nameCombo(const QString& objectName);   // typed or chosen, as every page's "이 름"
     static void fillNames(QComboBox* box, const QStringList& names);
     void showRows(QStandardItemModel* model, const QList<QStringList>& rows);   // and tells how many
     void openCard(const QString& memberNumber) const;   // a double-click on a list row
 
 private:
-    TfMain& mainWindow_;
+    Desk& desk_;
 };

@@ -3,21 +3,21 @@
 #include "common/Clock.h"
 #include "datastore/DojangRecord.h"
 #include "exchange/NoticeFile.h"
-#include "shell/ui/KitCombos.h"
+#include "kit/Combos.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitLists.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Fields.h"
+#include "kit/Lists.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
+#include "kit/Desk.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-FeeReceiptPage::FeeReceiptPage(TfMain& mainWindow, QWidget* parent) : FeePage(mainWindow, parent)
+FeeReceiptPage::FeeReceiptPage(Desk& desk, QWidget* parent) : FeePage(desk, parent)
 {
     setObjectName(QStringLiteral("TabSheet4"));
     auto* column = new QVBoxLayout(this);
@@ -28,7 +28,7 @@ FeeReceiptPage::FeeReceiptPage(TfMain& mainWindow, QWidget* parent) : FeePage(ma
     period_->to()->setDate(Clock::today());
     head->addWidget(period_);
     division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision4"), this);
-    division_->fill(mainWindow.session());
+    division_->fill(desk.session());
     name_ = nameCombo(QStringLiteral("cboName4"));
     head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, this));
     head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), name_, this));
@@ -89,7 +89,7 @@ QList<FeeReceipts::Row> FeeReceiptPage::tickedRows() const
 
 void FeeReceiptPage::lookUp()
 {
-    rows_ = FeeReceipts::lookUp(mainWindow().session(),
+    rows_ = FeeReceipts::lookUp(desk().session(),
                                 {period_->from()->date(), period_->to()->date(), name_->currentText().trimmed(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("div"))});
     list_->clear();
     for (int i = 0; i < rows_.size(); ++i) {
@@ -105,7 +105,7 @@ void FeeReceiptPage::lookUp()
 
 void FeeReceiptPage::issue()
 {
-    Session& session = mainWindow().session();
+    Session& session = desk().session();
     FeeReceipts::fillPrint(session, tickedRows(), {Clock::today(), footer_->toPlainText(), DojangRecord::name(session)});
     const QString file = forms_->isChecked() ? QStringLiteral("영수증2.rpt") : QStringLiteral("영수증.rpt");
     ReportPrinter::run(this, session, {file, QStringLiteral("영수증"), ReportJob::connectionString(), ReportRequest::Preview, {}});
@@ -117,6 +117,6 @@ void FeeReceiptPage::writeFile()
         Messages::show(this, QMessageBox::Information, kCaption, NoticeMessages::kListFirst);
         return;
     }
-    const QString path = FeeReceipts::writeFile(mainWindow().session(), tickedRows());
+    const QString path = FeeReceipts::writeFile(desk().session(), tickedRows());
     Messages::information(this, NoticeMessages::created(path), kCaption);
 }

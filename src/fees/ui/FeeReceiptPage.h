@@ -18,7 +18,7 @@ class TickedList;
 class FeeReceiptPage : public FeePage {
     Q_OBJECT
 public:
-    FeeReceiptPage(TfMain& mainWindow, QWidget* parent);
+    FeeReceiptPage(Desk& desk, QWidget* parent);
 
     QSet<Action> actions() const override;
     void run(Action action) override;

@@ -3,18 +3,18 @@
 #include "common/Clock.h"
 #include "fees/FeeSettlement.h"
 #include "fees/FeeReceipts.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitLists.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "kit/Lists.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
+#include "kit/Desk.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-FeeSettlementPage::FeeSettlementPage(TfMain& mainWindow, QWidget* parent) : FeePage(mainWindow, parent)
+FeeSettlementPage::FeeSettlementPage(Desk& desk, QWidget* parent) : FeePage(desk, parent)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     auto* column = new QVBoxLayout(this);
@@ -32,7 +32,7 @@ FeeSettlementPage::FeeSettlementPage(TfMain& mainWindow, QWidget* parent) : FeeP
     head->addWidget(new QLabel(QStringLiteral("~"), this));
     head->addWidget(to_);
     division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision5"), this);
-    division_->fill(mainWindow.session());
+    division_->fill(desk.session());
     name_ = nameCombo(QStringLiteral("cboName5"));
     head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, this));
     head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), name_, this));
@@ -106,7 +106,7 @@ void FeeSettlementPage::setEntering(bool entering)
 
 void FeeSettlementPage::lookUp()
 {
-    show(FeeSettlement::lookUp(mainWindow().session(), filter()), true);
+    show(FeeSettlement::lookUp(desk().session(), filter()), true);
     emit found(int(rows_.size()));
 }
 
@@ -114,7 +114,7 @@ void FeeSettlementPage::propose()
 {
     FeeSettlement::Proposal proposal;
     try {
-        proposal = FeeSettlement::propose(mainWindow().session(), filter(), Clock::today());
+        proposal = FeeSettlement::propose(desk().session(), filter(), Clock::today());
     } catch (const UserError& refused) {
         Messages::error(this, refused.message());
         from_->setFocus();
@@ -133,7 +133,7 @@ void FeeSettlementPage::confirm()
     for (int i = 0; i < rows_.size(); ++i)
         rows_[i].ticked = ticked.contains(QString::number(i));
     try {
-        const FeeRegister::Outcome outcome = FeeSettlement::confirm(mainWindow().session(), rows_);
+        const FeeRegister::Outcome outcome = FeeSettlement::confirm(desk().session(), rows_);
         if (!outcome.failed.isEmpty())
             Messages::error(this, outcome.message());
     } catch (const FeeRegister::RowRefused& refused) {

@@ -16,7 +16,7 @@ class TickedList;
 class FeeSettlementPage : public FeePage {
     Q_OBJECT
 public:
-    FeeSettlementPage(TfMain& mainWindow, QWidget* parent);
+    FeeSettlementPage(Desk& desk, QWidget* parent);
 
     QSet<Action> actions() const override;
     void run(Action action) override;

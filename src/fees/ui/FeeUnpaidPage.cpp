@@ -7,13 +7,13 @@
 #include "exchange/NoticeFile.h"
 #include "exchange/PaymentNoticeFile.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/ActionGuard.h"
-#include "shell/ui/KitCombos.h"
-#include "shell/ui/KitFields.h"
-#include "shell/ui/KitLists.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/TfMain.h"
+#include "kit/ActionGuard.h"
+#include "kit/Combos.h"
+#include "kit/Fields.h"
+#include "kit/Lists.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
+#include "kit/Desk.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ Kit::NumberField* dayField(const QString& objectName, const QString& name, QWidg
 
 }
 
-FeeUnpaidPage::FeeUnpaidPage(TfMain& mainWindow, QWidget* parent) : FeePage(mainWindow, parent)
+FeeUnpaidPage::FeeUnpaidPage(Desk& desk, QWidget* parent) : FeePage(desk, parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
     auto* column = new QVBoxLayout(this);
@@ -82,7 +82,7 @@ FeeUnpaidPage::FeeUnpaidPage(TfMain& mainWindow, QWidget* parent) : FeePage(main
     middle->addWidget(buildLetter());
     column->addLayout(middle, 1);
     column->addWidget(buildNoticeSettings());
-    division_->fill(mainWindow.session());
+    division_->fill(desk.session());
     guardedAction(this, [this] { letterChosen(); });
 }
 
@@ -192,10 +192,10 @@ void FeeUnpaidPage::letterChosen()
 {
     switch (Letter(letter_->checkedId())) {
     case Letter::PersonalAll:
-        letterText_->setPlainText(HomeLetters::read(mainWindow().session(), HomeLetters::Kind::Personal));
+        letterText_->setPlainText(HomeLetters::read(desk().session(), HomeLetters::Kind::Personal));
         break;
     case Letter::Everyone:
-        letterText_->setPlainText(HomeLetters::read(mainWindow().session(), HomeLetters::Kind::Everyone));
+        letterText_->setPlainText(HomeLetters::read(desk().session(), HomeLetters::Kind::Everyone));
         break;
     case Letter::PersonalEach:
         letterText_->clear();
@@ -208,7 +208,7 @@ void FeeUnpaidPage::storeLetter()
     const Letter letter = Letter(letter_->checkedId());
     if (letter == Letter::PersonalEach)
         return;
-    HomeLetters::store(mainWindow().session(),
+    HomeLetters::store(desk().session(),
                        letter == Letter::PersonalAll ? HomeLetters::Kind::Personal : HomeLetters::Kind::Everyone,
                        letterText_->toPlainText());
 }
@@ -279,7 +279,7 @@ QList<UnpaidStatus::Row> FeeUnpaidPage::tickedRows() const
 
 void FeeUnpaidPage::lookUp()
 {
-    const UnpaidStatus::Result result = UnpaidStatus::find(mainWindow().session(), filter());
+    const UnpaidStatus::Result result = UnpaidStatus::find(desk().session(), filter());
     rows_ = result.rows;
     list_->clear();
     for (const UnpaidStatus::Row& row : rows_)
@@ -294,9 +294,9 @@ void FeeUnpaidPage::lookUp()
 void FeeUnpaidPage::issue()
 {
     const PaymentNotices::Settings chosen = settings();
-    PaymentNotices::fillPrint(mainWindow().session(), tickedRows(), chosen);
+    PaymentNotices::fillPrint(desk().session(), tickedRows(), chosen);
     const PaymentNotices::VariantInfo& info = PaymentNotices::info(chosen.variant);
-    ReportPrinter::preview(this, mainWindow().session(), form_->checkedId() == FullForm ? info.formTemplate : info.dataTemplate,
+    ReportPrinter::preview(this, desk().session(), form_->checkedId() == FullForm ? info.formTemplate : info.dataTemplate,
                            info.title);
 }
 
@@ -310,7 +310,7 @@ void FeeUnpaidPage::makeData()
         ticked << PaymentNoticeFile::Row{row.memberNumber, row.memberName, row.joined,
                                          row.paymentDay.isEmpty() ? QVariant() : QVariant(row.paymentDay), row.fee, row.email,
                                          row.mobile};
-    const QString path = PaymentNoticeFile::write(mainWindow().session(), ticked,
+    const QString path = PaymentNoticeFile::write(desk().session(), ticked,
                                                   {chosen.reference, chosen.issueDate, chosen.daysUntilDue});
     Messages::information(this, NoticeMessages::created(path), kCaption);
 }

@@ -22,7 +22,7 @@ class TickedList;
 class FeeUnpaidPage : public FeePage {
     Q_OBJECT
 public:
-    FeeUnpaidPage(TfMain& mainWindow, QWidget* parent);
+    FeeUnpaidPage(Desk& desk, QWidget* parent);
 
     QSet<Action> actions() const override { return {Action::Query, Action::Issue, Action::MakeData}; }
     void run(Action action) override;

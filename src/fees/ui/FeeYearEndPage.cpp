@@ -2,26 +2,26 @@
 
 #include "common/Clock.h"
 #include "datastore/DojangRecord.h"
-#include "shell/ui/KitCombos.h"
+#include "kit/Combos.h"
 #include "reports/ReportJob.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/KitLists.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/TfMain.h"
+#include "kit/Lists.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
+#include "kit/Desk.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-FeeYearEndPage::FeeYearEndPage(TfMain& mainWindow, QWidget* parent) : FeePage(mainWindow, parent)
+FeeYearEndPage::FeeYearEndPage(Desk& desk, QWidget* parent) : FeePage(desk, parent)
 {
     setObjectName(QStringLiteral("TabSheet6"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(3, 3, 3, 3);
     auto* head = new QHBoxLayout;
     division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision6"), this);
-    division_->fill(mainWindow.session());
+    division_->fill(desk.session());
     name_ = nameCombo(QStringLiteral("cboName6"));
     head->addWidget(ScreenKit::labelled(QStringLiteral("부 명"), division_, this));
     head->addWidget(ScreenKit::labelled(QStringLiteral("이 름"), name_, this));
@@ -77,7 +77,7 @@ void FeeYearEndPage::setNames(const QStringList& names)
 
 void FeeYearEndPage::lookUp()
 {
-    rows_ = YearEndCertificates::lookUp(mainWindow().session(), {name_->currentText().trimmed(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("div"))});
+    rows_ = YearEndCertificates::lookUp(desk().session(), {name_->currentText().trimmed(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("div"))});
     list_->clear();
     for (int i = 0; i < rows_.size(); ++i) {
         const YearEndCertificates::Row& row = rows_[i];
@@ -100,7 +100,7 @@ void FeeYearEndPage::issue()
     const QStringList ticked = list_->tickedKeys();
     for (int i = 0; i < rows.size(); ++i)
         rows[i].ticked = ticked.contains(QString::number(i));
-    Session& session = mainWindow().session();
+    Session& session = desk().session();
     YearEndCertificates::fillPrint(session, rows,
                                    {year_->text(), parentName_->text(), parentNumber_->text(), relation_->text(), hoursPerDay_->text(),
                                     daysPerWeek_->text(), DojangRecord::name(session), Clock::today()});

@@ -17,7 +17,7 @@ class TickedList;
 class FeeYearEndPage : public FeePage {
     Q_OBJECT
 public:
-    FeeYearEndPage(TfMain& mainWindow, QWidget* parent);
+    FeeYearEndPage(Desk& desk, QWidget* parent);
 
     QSet<Action> actions() const override;
     void run(Action action) override;

@@ -3,10 +3,10 @@
 #include "common/Clock.h"
 #include "common/DateText.h"
 #include "common/MonthKey.h"
-#include "shell/ui/ActionGuard.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
-#include "shell/ui/TfMain.h"
+#include "kit/ActionGuard.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
+#include "kit/Desk.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MonthPickDialog::MonthPickDialog(TfMain& mainWindow, const QString& caption, const QString& title,
+MonthPickDialog::MonthPickDialog(Desk& desk, const QString& caption, const QString& title,
                                  const QString& fieldLabel, QWidget* parent)
-    : QWidget(parent), mainWindow_(mainWindow)
+    : QWidget(parent), desk_(desk)
 {
     setWindowTitle(caption);
     setFixedSize(340, 190);

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QDateEdit;
-class TfMain;
+class Desk;
 
 // The two small month-end windows share their frame: a title panel, one
 // month picker that starts on the first day of the previous month, and
@@ -18,13 +18,13 @@ public slots:
     void btnOkClick();
 
 protected:
-    MonthPickDialog(TfMain& mainWindow, const QString& caption, const QString& title, const QString& fieldLabel,
+    MonthPickDialog(Desk& desk, const QString& caption, const QString& title, const QString& fieldLabel,
                     QWidget* parent);
     virtual void confirm(const QString& month) = 0;
     bool ask(const QString& question);      // OK/Cancel, captioned with the window's caption
     void refuse(const QString& message);    // error icon, the window's caption
 
-    TfMain& mainWindow_;
+    Desk& desk_;
 
 private:
     QDateEdit* dtpMonth_;

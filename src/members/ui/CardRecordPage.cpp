@@ -1,10 +1,10 @@
 #include "members/ui/CardRecordPage.h"
 
 #include "datastore/CachedTable.h"
-#include "shell/ui/ActionGuard.h"
-#include "shell/ui/KitGrid.h"
-#include "shell/ui/Messages.h"
-#include "shell/ui/ScreenKit.h"
+#include "kit/ActionGuard.h"
+#include "kit/Grid.h"
+#include "kit/Messages.h"
+#include "kit/ScreenKit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/KitTableModel.h"
+#include "kit/TableModel.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "members/ui/MemberFormLists.h"
 
-#include "members/CodeLists.h"
-#include "shell/ui/KitCombos.h"
+#include "datastore/CodeLists.h"
+#include "kit/Combos.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

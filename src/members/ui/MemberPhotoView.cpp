@@ -2,7 +2,7 @@
 
 #include "common/ProgramFolder.h"
 #include "members/MemberPhoto.h"
-#include "shell/ui/Messages.h"
+#include "kit/Messages.h"
 
 #include <QFileDialog>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "reports/ReportPainter.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ui/Messages.h"
+#include "kit/Messages.h"
 
 #include <QComboBox>
 #include <QFileDialog>

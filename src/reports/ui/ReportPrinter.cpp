@@ -3,7 +3,7 @@
 #include "common/UserError.h"
 #include "reports/ReportPainter.h"
 #include "reports/ui/ReportPreview.h"
-#include "shell/ui/Messages.h"
+#include "kit/Messages.h"
 
 #include <QPageSize>
 #include <QPainter>
