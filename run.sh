@@ -4,7 +4,7 @@
 # data file and is outside the build tree, so data survive rebuilds.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/setup.sh" quenmar2000 quenmar-report quenmar-restore
 
 HOME_DIR="${QUENMAR_INSTALL_DIR:-$HOME/Quenmar2000}"
 mkdir -p "$HOME_DIR/report"

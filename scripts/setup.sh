@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
-# (only those missing) and builds into build/. Safe to run again and again.
+# (only those missing) and builds into build/: the targets named as arguments
+# (run.sh: the program and its two tools), or everything. Safe to run again
+# and again.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
@@ -25,4 +27,8 @@ BUILD="$ROOT/build"
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$BUILD" -- -j"$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build "$BUILD" --target "$@" -- -j"$(nproc)"
+else
+  cmake --build "$BUILD" -- -j"$(nproc)"
+fi

@@ -7,6 +7,9 @@
 
 namespace {
 const QString kUnexcused = QStringLiteral("무단결석");
+// Between a reason's code and its text, in the pick list and in both lists
+// alike: a stored reason then reads the same as the item it was chosen from.
+const QString kReasonSeparator = QStringLiteral(")  ");
 
 // The member's columns shared by both lists; `a` is the absence, `r` its reason.
 const char* const kColumns =
@@ -47,7 +50,7 @@ QStringList AbsenceEntry::reasonEntries(Session& session)
     query.open();
     QStringList entries;
     for (bool more = query.first(); more; more = query.next())
-        entries << query.text(QStringLiteral("결석사유코드")) + QStringLiteral(")  ") + query.text(QStringLiteral("결석사유"));
+        entries << query.text(QStringLiteral("결석사유코드")) + kReasonSeparator + query.text(QStringLiteral("결석사유"));
     return entries;
 }
 
@@ -94,15 +97,14 @@ void AbsenceEntry::load()
         query.add(QStringLiteral("LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드"));
         query.add(QStringLiteral("WHERE m.입관일 <= :from") + filter_.andClause());
         query.add(QStringLiteral("ORDER BY d.부명, m.회원명, m.회원번호"));
-        query.setText(QStringLiteral("separator"), QStringLiteral(")  "));
     } else {
         query.add(QStringLiteral("FROM T_결석 a JOIN T_회원 m ON m.회원번호 = a.회원번호 ") + QString::fromUtf8(kJoins));
         query.add(QStringLiteral("LEFT JOIN T_결석사유 r ON r.결석사유코드 = a.결석사유코드"));
         query.add(QStringLiteral("WHERE a.결석일자 BETWEEN :from AND :to") + filter_.andClause());
         query.add(QStringLiteral("ORDER BY d.부명, m.회원명, a.결석일자"));
-        query.setText(QStringLiteral("separator"), QStringLiteral(") "));
         query.setDate(QStringLiteral("to"), to_);
     }
+    query.setText(QStringLiteral("separator"), kReasonSeparator);
     query.setDate(QStringLiteral("from"), from_);
     filter_.bind(query);
     table_.load(query);

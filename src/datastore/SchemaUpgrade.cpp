@@ -71,6 +71,11 @@ void paymentNoticeIndex(Session& session)
     SqlScript::runResource(session, QStringLiteral(":/schema/v16_payment_notice_index.sql"));
 }
 
+void awardNumberStart(Session& session)
+{
+    SqlScript::runResource(session, QStringLiteral(":/schema/v17_award_number_start.sql"));
+}
+
 // `Print` has one definition (PrintTable), not one per step: whichever
 // version of the program widens it, every file gets the new columns when it
 // is next opened, whatever step it stood at.
@@ -105,6 +110,7 @@ const QList<Step>& steps()
         {13, examPreviousGrade},
         {14, awardNames},
         {16, paymentNoticeIndex},
+        {17, awardNumberStart},
     };
     return list;
 }

@@ -67,8 +67,7 @@ QList<int> issue(Session& session, const QList<Issue>& issues, const QStringList
     Query update(session, QStringLiteral("UPDATE T_도장정보 SET 수료증발부 = :N, 수료증내용1 = :l1, 수료증내용2 = :l2, "
                                          "수료증내용3 = :l3, 수료증내용4 = :l4, 수료증내용5 = :l5"));
     QList<int> numbers;
-    for (int position = 0; position < issues.size(); ++position) {
-        const Issue& one = issues[position];
+    for (const Issue& one : issues) {
         ++number;
         insert.setText(QStringLiteral("회원번호"), one.memberNumber)
             .setInt(QStringLiteral("수료번호"), number)
@@ -80,7 +79,7 @@ QList<int> issue(Session& session, const QList<Issue>& issues, const QStringList
         for (int i = 0; i < kLineCount; ++i)
             update.setText(QStringLiteral("l%1").arg(i + 1), trimmed[i]);
         update.exec();
-        writer.add(pageColumns(), {position, QStringLiteral("수 료 증"),
+        writer.add(pageColumns(), {one.listPosition, QStringLiteral("수 료 증"),
                                    QString::number(number), SpacedName::spaced(one.name), trimmed[0], trimmed[1], trimmed[2],
                                    trimmed[3], trimmed[4], printedDate(today), dojangName, master});
         numbers << number;

@@ -19,6 +19,9 @@ struct Issue {
     QString memberNumber;
     QString name;
     QString remark;
+    // The row's place in the whole listing, counting from 0, ticked or not:
+    // its page keeps that place, so unticked rows leave gaps between pages.
+    int listPosition = 0;
 };
 // Issues one certificate per entry, in order, numbered on from `수료증발부`:
 // the rows, the last number, the five lines and the page rows of Print are

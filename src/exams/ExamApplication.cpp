@@ -12,6 +12,7 @@
 #include "documents/SpacedName.h"
 #include "exams/ExamResults.h"
 #include "exams/ExamTerms.h"
+#include "exams/PrintTexts.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -195,7 +196,7 @@ void fillPrint(Session& session, const QList<Row>& rows, const QStringList& tick
             values << mark;
         for (int line = 0; line < kMemoLines; ++line)
             values << memo.value(line);
-        writer.add(columns, values);
+        writer.add(columns, PrintTexts::of(values));
     }
     writer.addEndRow();
     writer.commit();

@@ -9,6 +9,7 @@
 #include "datastore/Session.h"
 #include "documents/HomeLetters.h"
 #include "exams/ExamResults.h"
+#include "exams/PrintTexts.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -64,7 +65,7 @@ void fillPrint(Session& session, const QStringList& tickedNumbers, const Notice&
                             notice.place, notice.attire, dojang};
         for (int line = 0; line < 5; ++line)
             values << memo.value(line);
-        writer.add(columns, values);
+        writer.add(columns, PrintTexts::of(values));
     }
     writer.addEndRow();
     writer.commit();

@@ -4,6 +4,7 @@
 #include "datastore/Query.h"
 #include "datastore/Session.h"
 #include "datastore/TempTable.h"
+#include "exams/PrintTexts.h"
 
 #include <QStringList>
 
@@ -89,8 +90,9 @@ QList<int> issue(Session& session, const QList<Ticked>& ticked, const QString& e
         const int number = ++dojang.lastNumber;
         counter.setInt(QStringLiteral("G_Count"), number);
         counter.exec();
-        writer.add(columns, {k + 1, QString::number(number), rows[k].grade, spacedName(rows[k].name), birthText(rows[k].birthDate),
-                             examNumber + QLatin1Char(' '), examDateText(examDate), dojang.name, dojang.master, dojang.englishName});
+        writer.add(columns, PrintTexts::of({k + 1, QString::number(number), rows[k].grade, spacedName(rows[k].name),
+                                            birthText(rows[k].birthDate), examNumber + QLatin1Char(' '), examDateText(examDate),
+                                            dojang.name, dojang.master, dojang.englishName}));
         numbers << number;
     }
     writer.addEndRow();

@@ -10,6 +10,7 @@
 #include "common/UserError.h"
 #include "datastore/PrintTable.h"
 #include "datastore/Query.h"
+#include "exams/PrintTexts.h"
 
 #include <QDir>
 #include <QHash>
@@ -299,8 +300,9 @@ void fillPrint(Session& session, const QList<Applicant>& applicants, const QDate
     const QHash<QString, History> histories = readHistories(session, applicants, round);
     int seqno = 0;
     for (const Applicant& applicant : applicants)
-        writer.add(columns, QVariantList{++seqno} + printValues(members.value(applicant.memberNumber),
-                                                                histories.value(applicant.memberNumber), dojang, applied));
+        writer.add(columns, PrintTexts::of(QVariantList{++seqno} + printValues(members.value(applicant.memberNumber),
+                                                                               histories.value(applicant.memberNumber), dojang,
+                                                                               applied)));
     writer.addEndRow();
     writer.commit();
 }

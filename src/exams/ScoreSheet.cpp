@@ -9,6 +9,7 @@
 #include "datastore/Query.h"
 #include "exams/ExamResults.h"
 #include "exams/ExamTerms.h"
+#include "exams/PrintTexts.h"
 
 namespace ScoreSheet {
 namespace {
@@ -62,14 +63,17 @@ int fill(Session& session, const Search& search)
     int members = 0;
     for (bool more = query.first(); more; more = query.next()) {
         const ExamTerms::Terms term = terms.value(query.text(QStringLiteral("회원번호")));
-        writer.add(memberColumns, QVariantList{++members} + itemValues
-                                      + QVariantList{issued, dojang, query.text(QStringLiteral("회원명")),
-                                                     query.text(QStringLiteral("입관일")), query.text(QStringLiteral("급품명")),
-                                                     unlessZero(term.attendance), unlessZero(term.merit), ageOrRest(query, today)});
+        writer.add(memberColumns, PrintTexts::of(QVariantList{++members} + itemValues
+                                                 + QVariantList{issued, dojang, query.text(QStringLiteral("회원명")),
+                                                                query.text(QStringLiteral("입관일")), query.text(QStringLiteral("급품명")),
+                                                                unlessZero(term.attendance), unlessZero(term.merit),
+                                                                ageOrRest(query, today)}));
     }
-    const int blanks = members % kLinesPerPage == 0 ? 0 : kLinesPerPage - members % kLinesPerPage;
+    // A part page is filled to one line short of a whole one, as the sheet
+    // has always been printed; a whole page gets no blank lines.
+    const int blanks = members % kLinesPerPage == 0 ? 0 : kLinesPerPage - 1 - members % kLinesPerPage;
     for (int i = 1; i <= blanks; ++i)
-        writer.add(blankColumns, QVariantList{members + i} + itemValues + QVariantList{issued, dojang});
+        writer.add(blankColumns, PrintTexts::of(QVariantList{members + i} + itemValues + QVariantList{issued, dojang}));
     writer.addEndRow();
     writer.commit();
     return members;

@@ -26,8 +26,8 @@ struct Search {
 // Fills Print: 회원명, f01 입관일, f02 grade name, f03 absence term and f04
 // point term (empty when 0), f05 "휴관" or the Korean age (empty without a
 // birth date), A01-A06 the exam items, 발부일자 today, association the dojang
-// name; blank lines after them up to a whole page; the end row. Returns the
-// number of members.
+// name; when the last page is not whole, blank lines after them up to one
+// line short of it (34 - n mod 35); the end row. Returns the number of members.
 int fill(Session& session, const Search& search);
 
 }

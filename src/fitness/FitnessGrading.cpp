@@ -10,6 +10,9 @@ std::optional<double> obesityIndex(std::optional<double> height, std::optional<d
     if (!height || !weight)
         return std::nullopt;
     const double standard = (*height - (male ? 100.0 : 105.0)) * 0.9;
+    // At or below the offset height there is no standard weight to compare
+    // with; an empty index is honest where 0 or a negative figure would be
+    // read as a (very) thin child.
     if (!(standard > 0.0))
         return std::nullopt;
     return NumberFormat::round(*weight / standard * 100.0, 1);
@@ -68,8 +71,11 @@ Thresholds rounded(const Thresholds& thresholds)
 
 int gradeOfRounded(double v, const Thresholds& t)
 {
-    // Where less is better the thresholds rise from grade 1 to grade 10;
-    // comparing the negated values turns them back into the usual order.
+    // The grade table has no direction column: a negative interval is how
+    // an item where less is better (a run's time) is set up, so its
+    // thresholds rise from grade 1 to grade 10. Comparing the negated values
+    // turns them back into the usual order, and the fastest child gets
+    // grade 1 rather than grade 10.
     const double sign = t[0] < t[kGrades - 1] ? -1.0 : 1.0;
     const auto atLeast = [&](int k) { return sign * v >= sign * t[k - 1]; };
     if (atLeast(1))

@@ -42,7 +42,8 @@ void write(Session& session, const QList<FitnessTests::Row>& rows, const QString
         values << (withValues ? shown(row.measures.obesity) : QString());
         writer.add(names, values);
     }
-    writer.add({QStringLiteral("f05"), QStringLiteral("f03")}, {QStringLiteral("zzzzzzzz"), QString()});
+    // An empty text, not NULL: a null QString would be bound as NULL.
+    writer.add({QStringLiteral("f05"), QStringLiteral("f03")}, {QStringLiteral("zzzzzzzz"), QStringLiteral("")});
     writer.commit();
 }
 

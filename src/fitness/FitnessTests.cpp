@@ -58,6 +58,9 @@ void lookUpQuery(Query& query, const SqlCondition& division, const QDate& from, 
     query.setDate(QStringLiteral("시작일"), from).setDate(QStringLiteral("종료일"), to).bind(division);
 }
 
+// A trainee never tested comes with empty cells rather than a made-up
+// 100 cm / 100 kg row: such a placeholder, once stored, would pass for a real
+// test on the card, the graph, the grading and the notice files.
 void proposalQuery(Query& query, const SqlCondition& division, const QDate& date)
 {
     query.setSql(QStringLiteral("SELECT %1, :측정일자 AS 측정일자, %2").arg(kMemberColumns, valueColumns(QStringLiteral("m."))));
@@ -135,6 +138,7 @@ void save(Session& session, const QList<Row>& rows)
         const std::optional<double> obesity = obesityOf(row);
         FitnessItems::Measures measures = row.measures;
         measures.obesity = obesity;
+        // Nothing typed for a trainee is no test taken: no row is stored.
         if (!measures.hasValue())
             continue;
         upsert.setText(QStringLiteral("회원번호"), row.number).setText(QStringLiteral("측정일자"), row.date);

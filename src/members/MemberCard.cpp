@@ -22,7 +22,9 @@ void MemberList::load(Session& session)
     members_.clear();
     for (bool more = query.first(); more; more = query.next())
         members_ << Member{query.text(QStringLiteral("회원번호")), query.text(QStringLiteral("회원명"))};
-    position_ = members_.isEmpty() ? -1 : 0;
+    // Before the first row until a member is located: with nobody shown,
+    // "next" shows the first member rather than the second.
+    position_ = -1;
 }
 
 bool MemberList::locate(const QString& number)
@@ -73,7 +75,7 @@ std::optional<Member> load(Session& session, const QString& number)
         Query place(session, QStringLiteral("SELECT MIN(동) FROM T_우편번호 WHERE 우편번호 = :우편번호"));
         place.setText(QStringLiteral("우편번호"), postal);
         const QVariant dong = place.scalar();
-        member.postalText = dong.isNull() ? postal : postal + QStringLiteral(")  ") + dong.toString();
+        member.postalText = dong.isNull() ? postal : postal + QStringLiteral(")") + dong.toString();
     }
     return member;
 }

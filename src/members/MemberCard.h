@@ -34,6 +34,7 @@ public:
     void load(Session& session);
     const QList<Member>& members() const { return members_; }
     int position() const { return position_; }
+    // A fresh load stands before the first member.
     // Points at the member when he is listed; otherwise the position stays.
     bool locate(const QString& number);
     Step next();
@@ -48,7 +49,7 @@ private:
 
 struct Member {
     QVariantMap row;       // the T_회원 row as stored
-    QString postalText;    // "우편번호)  동" with the code's first 동, the code alone when unlisted
+    QString postalText;    // "우편번호)동" with the code's first 동, the code alone when unlisted
     QString number() const { return row.value(QStringLiteral("회원번호")).toString(); }
     bool isResting() const;
 };

@@ -137,7 +137,7 @@ Comparison comparison(const Tally& tally, int year)
     using Field = Months Year::*;
     const std::array<Field, 4> fields{&Year::joined, &Year::returned, &Year::rested, &Year::left};
     for (int m = 1; m <= 12; ++m) {
-        QStringList cells{QStringLiteral("%1 월").arg(m, 2)};
+        QStringList cells{QStringLiteral("%1 월").arg(m, 3)};   // "  3 월", " 10 월"
         std::array<double, 5> threeYears{};
         for (const Year& y : years) {
             for (int f = 0; f < 4; ++f) {

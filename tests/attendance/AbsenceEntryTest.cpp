@@ -198,6 +198,28 @@ TEST_F(AbsenceEntryTest, EditsAndDeletionsAreWrittenInAPassThatAlsoInserts)
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("200901001"), QStringLiteral("200903001")}));
 }
 
+// A stored reason reads exactly as the pick-list item it was chosen from,
+// whichever list shows it.
+TEST_F(AbsenceEntryTest, AStoredReasonReadsAsItsPickListItemInEveryList)
+{
+    absent(QStringLiteral("200901001"), QStringLiteral("2009-03-10"), QStringLiteral("03"));
+    const QString item = QStringLiteral("03)  가족행사");
+    EXPECT_TRUE(AbsenceEntry::reasonEntries(data.session()).contains(item));
+    const struct {
+        const char* name;
+        std::function<void()> load;
+    } lists[] = {
+        {"the day's entry list", [this] { entry.buildDay(kDay, {}); }},
+        {"the look-up list", [this] { entry.lookUp(kDay, kDay, {}); }},
+    };
+    for (const auto& list : lists) {
+        list.load();
+        const int row = rowOf(QStringLiteral("200901001"));
+        ASSERT_GE(row, 0) << list.name;
+        EXPECT_EQ(entry.table().value(row, QStringLiteral("사유")).toString(), item) << list.name;
+    }
+}
+
 TEST_F(AbsenceEntryTest, TheLookUpListsStoredAbsencesOfThePeriodForEditing)
 {
     absent(QStringLiteral("200901001"), QStringLiteral("2009-03-02"), QStringLiteral("01"));
@@ -206,7 +228,7 @@ TEST_F(AbsenceEntryTest, TheLookUpListsStoredAbsencesOfThePeriodForEditing)
     absent(QStringLiteral("200811001"), QStringLiteral("2009-04-01"));   // after the period
     entry.lookUp(QDate(2009, 3, 1), QDate(2009, 3, 31), {});
     ASSERT_EQ(listed(), (QStringList{QStringLiteral("200901001"), QStringLiteral("200901001")}));
-    EXPECT_EQ(entry.table().value(0, QStringLiteral("사유")).toString(), QStringLiteral("01) 질병"));
+    EXPECT_EQ(entry.table().value(0, QStringLiteral("사유")).toString(), QStringLiteral("01)  질병"));
     entry.table().setValue(1, QStringLiteral("비고"), QStringLiteral("친척"));
     entry.confirm();
     EXPECT_TRUE(stored().contains(QStringLiteral("200901001 2009-03-20 01 친척 ")));

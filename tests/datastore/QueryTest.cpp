@@ -87,6 +87,7 @@ TEST_F(QueryTest, SumsOverNoRowsReadAsZeroWithCoalesce)
 TEST_F(QueryTest, AFailingStatementInsideATransactionRollsEverythingBack)
 {
     const QString insertDivision = QStringLiteral("INSERT INTO T_부별코드 (부별코드, 부명, 수련비) VALUES (:code, '시험부', 1)");
+    const int counter = data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt();
     {
         Transaction transaction(data.session());
         Query insert(data.session(), insertDivision);
@@ -95,7 +96,7 @@ TEST_F(QueryTest, AFailingStatementInsideATransactionRollsEverythingBack)
         EXPECT_THROW(insert.setText(QStringLiteral("code"), QStringLiteral("01")).exec(), DbError);   // key taken
     }
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM T_부별코드 WHERE 부별코드 = '90'")).toInt(), 0);
-    EXPECT_EQ(data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt(), 0);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt(), counter);
     EXPECT_FALSE(data.session().inTransaction());
 
     Transaction committed(data.session());
@@ -106,6 +107,7 @@ TEST_F(QueryTest, AFailingStatementInsideATransactionRollsEverythingBack)
 
 TEST_F(QueryTest, AnInnerSaveThatRollsBackDoomsTheOuterOne)
 {
+    const int counter = data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt();
     Transaction outer(data.session());
     data.exec(QStringLiteral("UPDATE T_도장정보 SET 상장발부 = 5"));
     {
@@ -113,7 +115,7 @@ TEST_F(QueryTest, AnInnerSaveThatRollsBackDoomsTheOuterOne)
         data.exec(QStringLiteral("UPDATE T_도장정보 SET 급증발부 = 6"));
     }   // left without commit
     EXPECT_THROW(outer.commit(), DbError);
-    EXPECT_EQ(data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt(), 0);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt(), counter);
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT 급증발부 FROM T_도장정보")).toInt(), 0);
 }
 

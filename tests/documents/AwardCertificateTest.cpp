@@ -1,4 +1,5 @@
 #include "datastore/RecordRules.h"
+#include "datastore/SchemaUpgrade.h"
 #include "documents/AwardCertificate.h"
 #include "support/TestData.h"
 
@@ -137,6 +138,42 @@ TEST_F(AwardCertificateTest, AFailedRecordLeavesTheCounterAndTheRowsAsTheyWere)
     EXPECT_EQ(data.count(QStringLiteral("T_상장지급")), 0);
     EXPECT_EQ(data.count(QStringLiteral("T_벌점")), 0);
     EXPECT_FALSE(data.session().inTransaction());
+}
+
+// The counter holds the number the next certificate prints. A new data file
+// starts at 1, and so does a file of the earlier program still holding its
+// delivered 0; a file that already printed keeps counting where it stood.
+TEST(AwardCertificateNumbers, TheFirstCertificatePrintsOneThenTwo)
+{
+    struct Case {
+        const char* file;
+        int storedBefore;   // -1: the file as newly made
+        int firstPrinted;
+    };
+    const Case cases[] = {
+        {"fresh", -1, 1},
+        {"earlier program, nothing printed", 0, 1},
+        {"earlier program, 41 next", 41, 41},
+    };
+    for (const Case& c : cases) {
+        TestData data;
+        if (c.storedBefore >= 0) {
+            // The file as the program before the corrected start left it.
+            data.exec(QStringLiteral("UPDATE T_도장정보 SET 상장발부 = %1").arg(c.storedBefore));
+            data.exec(QStringLiteral("PRAGMA user_version = 16"));
+            data.session().close();
+            data.session().open();
+        }
+        data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명) VALUES ('200903001', '홍길동')"));
+        Request request{{QStringLiteral("200903001"), QStringLiteral("홍길동")}, {QStringLiteral("07"), QStringLiteral("모범상"), {}},
+                        QStringLiteral("12"), QString(), QDate(2009, 3, 5), QString(), Style::Formatted};
+        for (const int expected : {c.firstPrinted, c.firstPrinted + 1}) {
+            const Page page = compose(data.session(), request);
+            EXPECT_EQ(layoutValues(page).value(QStringLiteral("번호")).toString(), QString::number(expected)) << c.file;
+            record(data.session(), request, page.number, QDate(2009, 3, 5));
+        }
+        EXPECT_EQ(data.scalar(QStringLiteral("SELECT 상장발부 FROM T_도장정보")).toInt(), c.firstPrinted + 2) << c.file;
+    }
 }
 
 TEST_F(AwardCertificateTest, TheProposedExamNumberIsTheLatestDojangExamCountedAsANumber)

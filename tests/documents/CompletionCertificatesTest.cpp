@@ -28,9 +28,9 @@ protected:
 
     QList<Issue> three() const
     {
-        return {{QStringLiteral("200903001"), QStringLiteral("홍길동"), QStringLiteral("가")},
-                {QStringLiteral("200903002"), QStringLiteral("남궁민수"), QString()},
-                {QStringLiteral("200903003"), QStringLiteral("Tom"), QString()}};
+        return {{QStringLiteral("200903001"), QStringLiteral("홍길동"), QStringLiteral("가"), 0},
+                {QStringLiteral("200903002"), QStringLiteral("남궁민수"), QString(), 1},
+                {QStringLiteral("200903003"), QStringLiteral("Tom"), QString(), 2}};
     }
 
     TestData data;
@@ -51,6 +51,17 @@ TEST_F(CompletionCertificatesTest, ThreeCertificatesAfterTwentyAreNumberedOnAndT
                            QStringLiteral("1|수 료 증|22|남 궁 민 수|위 어린이는|다섯|2009년3월5일|한울태권도장|김정훈"),
                            QStringLiteral("2|수 료 증|23|To m|위 어린이는|다섯|2009년3월5일|한울태권도장|김정훈")})));
     EXPECT_EQ(data.count(QStringLiteral("Print WHERE seqno = 100000")), 1);
+}
+
+// The numbers run on over the issued rows only; each page keeps its row's
+// place in the whole listing, so the unticked middle row leaves a gap.
+TEST_F(CompletionCertificatesTest, PagesKeepTheirPlaceInTheListingWhenAMiddleRowIsUnticked)
+{
+    QList<Issue> firstAndLast = three();
+    firstAndLast.removeAt(1);
+    EXPECT_EQ(issue(data.session(), firstAndLast, lines, today), (QList<int>{21, 22}));
+    EXPECT_EQ(joined(data.column(QStringLiteral("SELECT seqno || '|' || f01 || '|' || f02 FROM Print WHERE seqno < 100000 ORDER BY seqno"))),
+              joined((QStringList{QStringLiteral("0|21|홍 길 동"), QStringLiteral("2|22|To m")})));
 }
 
 TEST_F(CompletionCertificatesTest, AnErrorRollsBackNumbersRowsLinesAndPage)

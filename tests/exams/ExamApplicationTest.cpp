@@ -214,6 +214,16 @@ TEST_F(ExamApplicationTest, PrintLinesOfTheTickedRowsKeepTheirPlaceInTheList)
     // A member without a grade has no evaluation contents.
     EXPECT_EQ(line(0, {"회원명", "g03", "g04", "C01", "C06", "A01"}), QStringLiteral("다다|||||품새"));
     EXPECT_EQ(HomeLetters::read(data.session(), HomeLetters::Kind::ExamApplication), completeForm().memo);
+
+    // What the rules leave empty (no fee, memo lines past its end, the contents
+    // of a member without a grade) is an empty text, not a missing value.
+    Form noFee = completeForm();
+    noFee.fee = 0;
+    fillPrint(data.session(), rows, {"200801001", "200801003"}, noFee);
+    for (const char* column : {"구분5", "F29", "g04", "C01", "C06"})
+        EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000 AND %1 IS NULL").arg(QString::fromUtf8(column))).toInt(), 0)
+            << column;
+    EXPECT_EQ(line(3, {"구분5"}), QString());
 }
 
 TEST_F(ExamApplicationTest, TenMemoLinesAreCarriedAndAnEmptyMemoIsRememberedAsABlank)

@@ -49,6 +49,10 @@ TEST_F(ExamNoticeTest, PrintLinesCarryTheExamAndTheMemoIsRemembered)
               (QStringList{"1|2009년 3월 14일 14시 5분|12|다다|||2009년 3월 14일 14시 5분|토요일 14시 5분|본 체육관|도복|청룡태권도장|첫째 줄|셋째 줄|",
                            "2|2009년 3월 14일 14시 5분|12|나나|9단||2009년 3월 14일 14시 5분|토요일 14시 5분|본 체육관|도복|청룡태권도장|첫째 줄|셋째 줄|",
                            "3|2009년 3월 14일 14시 5분|12|가가|6급|5급|2009년 3월 14일 14시 5분|토요일 14시 5분|본 체육관|도복|청룡태권도장|첫째 줄|셋째 줄|"}));
+    // A next grade that does not exist and memo lines past its end are empty texts, not missing values.
+    for (const char* column : {"f05", "가정통신3", "가정통신4", "가정통신5"})
+        EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000 AND %1 IS NULL").arg(QString::fromUtf8(column))).toInt(), 0)
+            << column;
     EXPECT_EQ(HomeLetters::read(data.session(), HomeLetters::Kind::Exam), notice().memo);
 
     ExamNotice::Notice empty = notice();

@@ -58,6 +58,8 @@ TEST_F(GradeCertificatesTest, ThreeCertificatesAfterFortyOneAreNumberedOnWithThe
                       QStringLiteral("2|43|1품|김   철   수    ||12 |2009년 3월 5일 |한울태권도장|김정훈|Hanul Taekwondo"),
                       QStringLiteral("3|44|5급|이   영   희    |2000년  11월  20일 |12 |2009년 3월 5일 |한울태권도장|김정훈|Hanul Taekwondo"),
                       QStringLiteral("100000|||||||||")}));
+    // No birth date prints an empty text, not a missing value.
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000 AND f04 IS NULL")).toInt(), 0);
     EXPECT_EQ(data.count(QStringLiteral("T_Temp")), 3);
 }
 

@@ -138,6 +138,12 @@ TEST_F(KukkiwonApplicationTest, PrintRowsCarryHeldAndAppliedGrades)
               QStringList({"1|K-3333|3단|2014 년 02 월 03 일|5단", "2|K-4444|4품(단)|2015 년 06 월 01 일|6단",
                            "3||||1품(단)", "4|K-1001|1품(단)|2020 년 05 월 01 일|2품(단)",
                            "5|K-2002|2품(단)|2021 년 03 월 01 일|3품(단)", "100000||||"}));
+    // Every F field the rules leave empty (no certificate, no held or applied
+    // grade, the other sex's brackets) is an empty text, not a missing value.
+    for (int f = 1; f <= 22; ++f)
+        EXPECT_EQ(printed(QStringLiteral("COUNT(*)"), QStringLiteral("seqno < 100000 AND f%1 IS NULL").arg(f, 2, 10, QLatin1Char('0'))),
+                  QStringList{"0"})
+            << f;
     const QString dojang = QStringLiteral("한 울 태권도장|02-443-2000|김 정훈|7단 - 07-0123456|송파구|서울특별시태권도협회");
     EXPECT_EQ(printed("printf('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', f02, f03, f04, f05, f06, f07, "
                       "f08, f09, f10, f11, f15, f16, f17, f18, f19, f20, f21, f22)", "f03 = '홍길동'"),

@@ -37,7 +37,7 @@ TEST_F(ScoreSheetTest, BlankLinesFillTheLastPage)
     const struct {
         int members;
         int lines;
-    } cases[] = {{0, 0}, {1, 35}, {35, 35}, {36, 70}};
+    } cases[] = {{0, 0}, {1, 34}, {6, 34}, {34, 34}, {35, 35}, {36, 69}, {70, 70}, {71, 104}};
     for (const auto& c : cases) {
         data.exec(QStringLiteral("DELETE FROM T_회원"));
         for (int i = 1; i <= c.members; ++i)
@@ -48,6 +48,9 @@ TEST_F(ScoreSheetTest, BlankLinesFillTheLastPage)
         if (c.lines > c.members)
             EXPECT_EQ(all.last(), QStringLiteral("%1||||||품새|2009-03-10|청룡태권도장").arg(c.lines)) << c.members;
         EXPECT_EQ(data.scalar(QStringLiteral("SELECT G01 FROM Print WHERE seqno = 100000")).toString(), QStringLiteral("999"));
+        EXPECT_EQ(data.column(QStringLiteral("SELECT seqno FROM Print WHERE seqno < 100000 AND 회원명 IS NULL ORDER BY seqno")).size(),
+                  c.lines - c.members)
+            << c.members;
     }
 }
 
@@ -66,6 +69,8 @@ TEST_F(ScoreSheetTest, EachMemberCarriesHisTermsAgeOrRest)
                              "('200800001', 2, '2008-12-10', '06')"));
 
     ScoreSheet::fill(data.session(), {QDate(2009, 3, 14)});
+    // A term of 0 is printed as empty text, not left without a value.
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE 회원명 IS NOT NULL AND (f03 IS NULL OR f04 IS NULL)")).toInt(), 0);
     EXPECT_EQ(lines().mid(0, 3), (QStringList{"1|회원02|8급||||품새|2009-03-10|청룡태권도장",   // no birth date: no age
                                               "2|회원01|6급|-2|3|10|품새|2009-03-10|청룡태권도장",
                                               "3|회원03|4급|||휴관|품새|2009-03-10|청룡태권도장"}));

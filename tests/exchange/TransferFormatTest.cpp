@@ -196,6 +196,16 @@ TEST(TransferFormat, AFaultyFileIsRefusedNamingItsLineAndSection)
         {"same row twice", [](auto& l) { replaceAt(l[4], 1, "1 "); }, 5, "T_가족사항"},
         {"cut short", [](auto& l) { l = l.mid(0, 12); }, 13, "T_생활기록"},
         {"cut inside a section", [](auto& l) { l = l.mid(0, 4); }, 5, "T_가족사항"},
+        // The last header announces one record more than the file holds:
+        // the line named is the one where that record is missing.
+        {"last count above the lines",
+         [](auto& l) {
+             const QByteArray header = Cp949::encode(QStringLiteral("T_행사참가,"));
+             for (QByteArray& line : l)
+                 if (line.startsWith(header))
+                     line = header + QByteArray::number(line.mid(header.size()).trimmed().toInt() + 1);
+         },
+         18, "T_행사참가"},
         {"invalid CP949", [](auto& l) { replaceAt(l[7], 15, "\x80\x80"); }, 8, "T_결석"},
         {"trailing lines", [](auto& l) { l << "extra"; }, 18, "T_행사참가"},
     };

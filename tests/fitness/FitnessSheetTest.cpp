@@ -33,6 +33,7 @@ TEST(FitnessSheet, BothUsesWriteTheirRowsInOrderAndEndWithTheClosingRow)
         "COALESCE(f03, '<NULL>') || '|' || COALESCE(f04, '') || '|' || f05 || '|' || COALESCE(association, '') || '|' || COALESCE(A01, '') || '|' || "
         "COALESCE(A03, '') || '|' || COALESCE(f06, '') || '|' || COALESCE(f07, '') || '|' || COALESCE(f18, '') FROM Print ORDER BY rowid");
 
+    // The closing row's f03 is an empty text: '<NULL>' would show a missing value.
     const struct {
         const char* name;
         std::function<void()> write;
@@ -40,12 +41,12 @@ TEST(FitnessSheet, BothUsesWriteTheirRowsInOrderAndEndWithTheClosingRow)
     } cases[] = {
         {"results of a division", [&] { FitnessSheet::writeResults(data.session(), rows, DivisionSelector::caption(QStringLiteral("03)  초등1"))); },
          {"-|체력 측정결과표|  초등1|2009-03-10|나|초등1|03|한빛태권도|신장||150.0||111.2",
-          "-|체력 측정결과표|  초등1|2009-03-10|가|초등1|03|한빛태권도|신장||||", "-||||<NULL>||zzzzzzzz||||||"}},
+          "-|체력 측정결과표|  초등1|2009-03-10|가|초등1|03|한빛태권도|신장||||", "-||||||zzzzzzzz||||||"}},
         {"blank sheet of a group", [&] { FitnessSheet::writeBlank(data.session(), rows, DivisionSelector::caption(QStringLiteral("     초등부")), QDate(2009, 4, 1)); },
          {"-|체력 측정표|초등부|2009-04-01|나|초등1|03|한빛태권도|신장||||", "-|체력 측정표|초등부|2009-04-01|가|초등1|03|한빛태권도|신장||||",
-          "-||||<NULL>||zzzzzzzz||||||"}},
+          "-||||||zzzzzzzz||||||"}},
         {"blank sheet of the empty choice", [&] { FitnessSheet::writeBlank(data.session(), {}, DivisionSelector::caption(QString()), QDate(2009, 4, 1)); },
-         {"-||||<NULL>||zzzzzzzz||||||"}},
+         {"-||||||zzzzzzzz||||||"}},
     };
     for (const auto& c : cases) {
         c.write();

@@ -99,7 +99,7 @@ TEST_F(MemberCardTest, LoadingReadsTheMemberOnceWithHisPostalCodesFirstNeighbour
     const struct {
         const char* number;
         const char* postal;
-    } cases[] = {{"200901001", "990-001)  역삼1동"}, {"200901002", "999-999"}, {"200901003", ""}};
+    } cases[] = {{"200901001", "990-001)역삼1동"}, {"200901002", "999-999"}, {"200901003", ""}};
     for (const auto& c : cases) {
         const auto loaded = MemberCard::load(data.session(), QString::fromUtf8(c.number));
         ASSERT_TRUE(loaded) << c.number;

@@ -185,6 +185,25 @@ TEST_F(AttendanceScreenTest, ListRowsOpenTheCardAndCandidatesGoToTheAwardScreen)
     EXPECT_EQ(award.value(QStringLiteral("fdate")).toDate(), QDate(2009, 3, 1));
 }
 
+TEST_F(AttendanceScreenTest, AReversedPeriodLeavesNoCandidatesOfTheSearchBefore)
+{
+    QVariantMap award;
+    AttendanceScreen* screen = openPage(AttendanceScreen::AwardPage);
+    main->opener().registerScreen(QStringLiteral("AttendanceAwardsScreen"), ScreenOpener::Style::Work, [&] { return new ReceivingScreen(award); });
+    auto* from = screen->findChild<Kit::DateField*>(QStringLiteral("dtpFrom4"));
+    from->setDate(QDate(2009, 3, 1));
+    click(screen, "btnQuery");
+    ASSERT_EQ(list(screen, "lvList4")->rowCount(), 2);
+
+    from->setDate(QDate(2009, 3, 20));
+    click(screen, "btnQuery");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("조회 기간의 시작일이 종료일보다 늦습니다.")});
+    EXPECT_EQ(list(screen, "lvList4")->rowCount(), 0);
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblFound"))->text(), QStringLiteral("검색인원 : 0"));
+    click(screen, "btnIssue");
+    EXPECT_TRUE(award.isEmpty());   // nothing to issue: the award screen is not opened
+}
+
 // The file as the notice service expects it, written out by hand in CP949
 // bytes: the member absent three times once, with the remark after its
 // absence, the one absent once with the first line only; the member

@@ -3,6 +3,7 @@
 #include "reports/ui/ReportPrinter.h"
 #include "kit/Combos.h"
 #include "kit/Fields.h"
+#include "kit/Lists.h"
 #include "app/ScreenOpener.h"
 #include "support/MainWindowTest.h"
 
@@ -162,6 +163,25 @@ TEST_F(DocumentScreensTest, IssuingCompletionCertificatesNumbersTheTickedRows)
     click(issue, "btnIssue");
     EXPECT_EQ(data.column(QStringLiteral("SELECT 수료번호 FROM T_수료증지급 ORDER BY 수료번호")),
               (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT 수료증발부 FROM T_도장정보")).toInt(), 22);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
+}
+
+// Pages are placed by the row's position in the whole list, not among the
+// ticked rows: with the middle row unticked they are 0 and 2.
+TEST_F(DocumentScreensTest, AnUntickedMiddleRowLeavesItsPlaceAmongTheCertificatePages)
+{
+    data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 부별코드, 급품코드) VALUES ('200903003', '이영희', '03', '05')"));
+    data.exec(QStringLiteral("UPDATE T_도장정보 SET 수료증발부 = 20"));
+    menuEntry({QStringLiteral("양식출력"), QStringLiteral("수료증발부")})->trigger();
+    QWidget* issue = screen("CompletionCertificatesScreen");
+    click(issue, "btnQuery");
+    auto* list = issue->findChild<Kit::TickedList*>(QStringLiteral("lvList"));
+    ASSERT_EQ(list->topLevelItemCount(), 3);   // 김철수, 이영희, 홍길동
+    list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    click(issue, "btnIssue");
+    EXPECT_EQ(data.column(QStringLiteral("SELECT seqno || '|' || f01 || '|' || f02 FROM Print WHERE seqno < 100000 ORDER BY seqno")),
+              (QStringList{QStringLiteral("0|21|김 철 수"), QStringLiteral("2|22|홍 길 동")}));
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT 수료증발부 FROM T_도장정보")).toInt(), 22);
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
 }

@@ -195,7 +195,7 @@ TEST_F(ExamResultsScreenTest, TheScoreSheetOpensFromTheMenuAndPrints)
     EXPECT_TRUE(texts().isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
     EXPECT_GT(QFile(paper).size(), 1000);
     EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE 회원명 IS NOT NULL AND seqno < 100000")).toInt(), 2);
-    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000")).toInt(), 35);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM Print WHERE seqno < 100000")).toInt(), 34);
 }
 
 }

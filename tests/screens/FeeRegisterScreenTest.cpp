@@ -198,6 +198,42 @@ TEST_F(FeeRegisterScreenTest, LookUpCorrectAndDelete)
     EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 2);
 }
 
+// During an entry a proposed row leaves the list on "삭     제" and nothing is
+// deleted; the rows after it keep their own amounts and ticks.
+TEST_F(FeeRegisterScreenTest, AnEnteredAmountIsShownFormattedAndAProposedRowOnlyLeavesTheList)
+{
+    start(QDate(2009, 5, 10));
+    data.exec(QStringLiteral("INSERT INTO T_수련비납부 (회원번호, 년월분, 순번, 납부일자, 납부액, 비고) VALUES "
+                             "('200901004', '200904', 1, '2009-04-02', 120000, '')"));
+    FeeScreen* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
+    s->findChild<QComboBox*>(QStringLiteral("cboDivision1"))->setCurrentText(QStringLiteral("     초등부"));
+    click(s, "btnNew");
+    ASSERT_EQ(column(s, FeeScreen::Name), QStringLiteral("가나다|라마바|사아자"));
+    const QModelIndex amount = s->listModel()->index(0, FeeScreen::Amount);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } amounts[] = {{"135000", "135,000"}, {"1,200", "1,200"}, {" 99 ", "99"}, {"12a", "12a"}, {"", ""}, {"135000", "135,000"}};
+    for (const auto& a : amounts) {
+        s->listModel()->setData(amount, QString::fromUtf8(a.typed));
+        EXPECT_EQ(amount.data().toString(), QString::fromUtf8(a.shown)) << a.typed;
+    }
+
+    goTo(s, 1);
+    ASSERT_TRUE(enabled(s, "btnDelete"));
+    answer = QMessageBox::Ok;
+    click(s, "btnDelete");
+    EXPECT_EQ(s->mode(), Mode::Entry);
+    EXPECT_EQ(column(s, FeeScreen::Name), QStringLiteral("가나다|사아자"));
+    EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 1);
+    for (int row : {0, 1})
+        tick(s, row);
+    click(s, "btnOk");
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 회원번호 || '/' || 납부액 FROM T_수련비납부 WHERE 년월분 = '200905' ORDER BY 1")),
+              (QStringList{"200901001/135000", "200901003/120000"}));
+    EXPECT_FALSE(enabled(s, "btnDelete"));
+}
+
 TEST_F(FeeRegisterScreenTest, TheLockOpensOnlyWithThePassword)
 {
     const struct {

@@ -77,6 +77,37 @@ TEST_F(FeeStatusPagesTest, TheMonthPageListsWhoPaidWithTheMonthsTheyStillOwe)
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lblFound"))->text(), QStringLiteral("검색인원 : 1"));
 }
 
+// The month is typed as a month; typing it as the messages show it
+// ("2009-01") gives the same month.
+TEST_F(FeeStatusPagesTest, TheMonthPageTakesAMonthNotADay)
+{
+    FeeScreen* screen = openPage({QStringLiteral("수련비"), QStringLiteral("수련비납부현황/당월")});
+    ASSERT_NE(screen, nullptr);
+    auto* month = screen->findChild<Kit::MonthField*>(QStringLiteral("dtpMonth"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("200903"));
+    const QAbstractItemModel* list = screen->findChild<QTableView*>(QStringLiteral("grdMonth"))->model();
+    const struct {
+        const char* typed;
+        int rows;
+        const char* refusal;
+    } cases[] = {{"2009-01", 1, ""}, {"200901", 1, ""}, {"200902", 0, ""}, {"200913", 0, "납부월을 바른 년월(YYYYMM)로 입력하세요."},
+                 {"", 0, "납부월을 바른 년월(YYYYMM)로 입력하세요."}};
+    for (const auto& c : cases) {
+        month->clear();
+        shown.clear();
+        QTest::keyClicks(month, QLatin1String(c.typed));
+        click(screen, "btnQuery");
+        EXPECT_EQ(shown.isEmpty() ? QString() : shown.last().text, QString::fromUtf8(c.refusal)) << c.typed;
+        if (!*c.refusal)
+            EXPECT_EQ(list->rowCount(), c.rows) << c.typed;
+    }
+    QTest::keyClicks(month, QStringLiteral("200901"));
+    click(screen, "btnQuery");
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->index(0, 0).data().toString(), QStringLiteral("200801002"));
+}
+
 TEST_F(FeeStatusPagesTest, TheUnpaidPageListsTicksIssuesAndWritesTheNoticeFile)
 {
     FeeScreen* screen = openPage({QStringLiteral("수련비"), QStringLiteral("미납현황/납부통지서")});

@@ -170,6 +170,35 @@ TEST_F(FitnessScreensTest, NormsAreConfirmedWithTheirIntervalsOrNotAtAll)
     EXPECT_EQ(model->rowCount(), 0);
 }
 
+// A norm and an interval typed to two decimals reach the rule whole: only the
+// rule's own rounding shapes the thresholds (12.3 and 1.2 would give 18.3 …).
+TEST_F(FitnessScreensTest, NormsAndIntervalsReachTheRuleAsTyped)
+{
+    menuEntry({QStringLiteral("환경설정"), QStringLiteral("문체부값설정")})->trigger();
+    auto* munche = screen<FitnessNormsScreen>("FitnessNormsScreen");
+    ASSERT_NE(munche, nullptr);
+    click(munche, "btnNew");
+    Kit::TableModel* model = munche->model();
+    EXPECT_TRUE(model->setData(model->index(0, 0), QStringLiteral("9"), Qt::EditRole));
+    for (int column = 1; column <= 12; ++column)
+        EXPECT_TRUE(model->setData(model->index(0, column), column == 5 ? QStringLiteral("12.34") : QStringLiteral("30"), Qt::EditRole));
+    EXPECT_EQ(model->index(0, 5).data().toString(), QStringLiteral("12.34"));
+    QLineEdit* interval = munche->intervalBox(4);
+    interval->clear();
+    QTest::keyClicks(interval, QStringLiteral("1.26"));
+    EXPECT_EQ(interval->text(), QStringLiteral("1.26"));
+    click(munche, "btnOk");
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
+
+    EXPECT_EQ(data.column(QStringLiteral("SELECT A05 FROM T_문체부")), (QStringList{"12.34"}));
+    QStringList columns;
+    for (int k = 1; k <= 10; ++k)
+        columns << QStringLiteral("\"%1등급\"").arg(k);
+    EXPECT_EQ(data.column(QStringLiteral("SELECT %1 FROM T_체력등급표 WHERE 체력측정항목코드 = 'A05'")
+                              .arg(columns.join(QStringLiteral(" || '/' || ")))),
+              (QStringList{"18.8/17.5/16.2/14.9/13.6/12.34/11.0/9.7/8.4/7.1"}));
+}
+
 TEST_F(FitnessScreensTest, EvaluationTextsAreSavedForTheChosenItemAgeAndSex)
 {
     data.exec(QStringLiteral("INSERT INTO T_체력등급표 (연령, 체력측정항목코드, 구분, \"1등급\", \"2등급\", \"3등급\", \"4등급\", \"5등급\", \"6등급\", "

@@ -107,6 +107,8 @@ TEST_F(HeadcountScreenTest, TheYearPageFillsOnQueryWithAverages)
     EXPECT_EQ(screen()->findChild<QLabel*>(QStringLiteral("pnlYear3"))->text(), QStringLiteral("2010       총원:  6"));
     EXPECT_EQ(screen()->findChild<QLabel*>(QStringLiteral("lblYearTotal1"))->text(), QStringLiteral("7"));
     EXPECT_EQ(screen()->findChild<QLabel*>(QStringLiteral("lblYearTotal5"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(cell("grdCompare", 0, 0), QStringLiteral("  1 월"));
+    EXPECT_EQ(cell("grdCompare", 9, 0), QStringLiteral(" 10 월"));
 }
 
 TEST_F(HeadcountScreenTest, ReasonPagesShowEveryCodeAndTheirOwnYear)

@@ -245,4 +245,41 @@ TEST_F(LeaveRestReturnScreenTest, RestingMembersAreSetAsLeftAfterTheQuestion)
     EXPECT_TRUE(button(screen, "btnNew")->isEnabled());
 }
 
+// The list shows each member's rest reason: choosing that same reason in the
+// list still marks him, and pressing "퇴     관" with nobody marked says so.
+TEST_F(LeaveRestReturnScreenTest, TheReasonAlreadyShownMarksTheRowAndNothingMarkedIsNamed)
+{
+    data.exec(QStringLiteral("UPDATE T_회원 SET 휴관일 = '2009-03-02', 휴관사유코드 = '01' WHERE 회원번호 = '200901003'"));
+    LeaveRestReturnScreen* screen = openFromMenu("휴관처리");
+    screen->findChild<QCheckBox*>(QStringLiteral("chkRestingToLeave"))->setChecked(true);
+    screen->findChild<QLineEdit*>(QStringLiteral("retDatefrom"))->setText(QStringLiteral("2009-03-01"));
+    click(screen, "btnQuery");
+    QStandardItemModel* rest = screen->listModel(LeaveRestReturnScreen::RestPage);
+    ASSERT_EQ(rest->rowCount(), 1);
+    const QModelIndex reason = rest->index(0, LeaveRestReturnScreen::Reason);
+    ASSERT_EQ(reason.data().toString(), QStringLiteral("01) 이사"));
+
+    answer = QMessageBox::Yes;
+    click(screen, "btnDelete");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.last().text, QStringLiteral("선택된 회원이 없습니다."));
+    EXPECT_EQ(member("200901003", "퇴관일"), QStringLiteral("<NULL>"));
+    EXPECT_TRUE(button(screen, "btnDelete")->isEnabled());
+
+    auto* grid = screen->findChild<QAbstractItemView*>(QStringLiteral("grdRest"));
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentIndex(reason);
+    grid->edit(reason);
+    auto* editor = grid->findChild<QComboBox*>(QStringLiteral("Reason"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("01) 이사"));
+    grid->itemDelegateForColumn(LeaveRestReturnScreen::Reason)->setModelData(editor, rest, reason);
+    EXPECT_EQ(rest->index(0, LeaveRestReturnScreen::Day).data().toString(), QStringLiteral("2009-03-10"));
+
+    click(screen, "btnDelete");
+    EXPECT_EQ(shown.last().text, QStringLiteral("선택하신 회원은 모두 퇴관처리되며\n이 처리는 되돌릴 수 없습니다."));
+    EXPECT_EQ(member("200901003", "퇴관일"), QStringLiteral("2009-03-10"));
+    EXPECT_EQ(member("200901003", "퇴관사유코드"), QStringLiteral("01"));
+}
+
 }

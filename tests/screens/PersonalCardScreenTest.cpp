@@ -130,9 +130,20 @@ TEST_F(PersonalCardScreenTest, AHandedOverMemberIsLoadedWithHisDetailsFamilyAndP
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(MemberPhoto::file(kHong), "BMP"));
+    data.exec(QStringLiteral("INSERT INTO T_우편번호 (우편번호, 동) VALUES ('990-002', '역삼동')"));
+    data.exec(QStringLiteral("UPDATE T_회원 SET 우편번호 = '990-002' WHERE 회원번호 = '200901001'"));
     PersonalCard* screen = showOnCard(kHong);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->shownMember(), kHong);
+    // The card writes code and 동 without the enrolment form's blanks, in the field and its list.
+    auto* postal = field<QComboBox>(screen, "cboPostal");
+    EXPECT_EQ(postal->currentText(), QStringLiteral("990-002)역삼동"));
+    click(screen, "btnEdit");
+    postal->setFocus();
+    EXPECT_NE(postal->findText(QStringLiteral("990-002)역삼동")), -1);
+    EXPECT_EQ(postal->findText(QStringLiteral("990-002)  역삼동")), -1);
+    EXPECT_EQ(postal->currentText(), QStringLiteral("990-002)역삼동"));
+    click(screen, "btnCancel");
     EXPECT_EQ(main->currentMember().number(), kHong);
     EXPECT_EQ(header(screen), QStringLiteral("등록번호 : 200901001"));
     EXPECT_EQ(field(screen, "edtName")->text(), QStringLiteral("홍길동"));
@@ -194,6 +205,17 @@ TEST_F(PersonalCardScreenTest, StepsThroughTheListAndStopsAtBothEnds)
     click(screen, "btnPrior");
     EXPECT_EQ(texts().last(), QStringLiteral("자료의 처음입니다."));
     EXPECT_EQ(screen->shownMember(), kSung);
+}
+
+TEST_F(PersonalCardScreenTest, WithNobodyShownTheArrowsStartAtTheFirstMember)
+{
+    PersonalCard* screen = openFromMenu();
+    ASSERT_TRUE(screen->shownMember().isEmpty());
+    click(screen, "btnNext");
+    EXPECT_EQ(screen->shownMember(), kSung);
+    EXPECT_TRUE(shown.isEmpty());
+    click(screen, "btnNext");
+    EXPECT_EQ(screen->shownMember(), kLee);
 }
 
 TEST_F(PersonalCardScreenTest, EditingIsRefusedForARestingMemberOrNone)
@@ -280,8 +302,11 @@ TEST_F(PersonalCardScreenTest, CompleteDeletionOnlyOnYes)
     EXPECT_FALSE(QFile::exists(MemberPhoto::file(kHong)));
     EXPECT_EQ(HeadcountTally::count(data.session(), HeadcountTally::Kind::Leaving, 2009, 3), 1);
     EXPECT_EQ(field(screen, "edtName")->text(), QString());
+    EXPECT_EQ(header(screen), QStringLiteral("등록번호 : "));
     EXPECT_EQ(field<QComboBox>(screen, "cboMembers")->findData(kHong), -1);
     EXPECT_EQ(field<QComboBox>(screen, "cboMembers")->currentIndex(), 0);
+    click(screen, "btnNext");   // the list starts again at its first member
+    EXPECT_EQ(screen->shownMember(), kSung);
 }
 
 TEST_F(PersonalCardScreenTest, ClosingForgetsTheCurrentMember)

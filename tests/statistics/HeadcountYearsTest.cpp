@@ -63,8 +63,13 @@ TEST_F(HeadcountYearsTest, ThreeYearsLeaveRestsOutOfGrowthAndTotals)
     ASSERT_EQ(c.rows.size(), 14);
     for (const QStringList& row : c.rows)
         EXPECT_EQ(row.size(), comparisonColumns().size());
-    EXPECT_EQ(c.rows[2].first(), QStringLiteral(" 3 월"));
-    EXPECT_EQ(c.rows[10].first(), QStringLiteral("11 월"));
+    // Month captions: two blanks before a one-digit month, one before 10-12.
+    const struct {
+        int row;
+        const char* caption;
+    } captions[] = {{0, "  1 월"}, {2, "  3 월"}, {8, "  9 월"}, {9, " 10 월"}, {10, " 11 월"}, {11, " 12 월"}};
+    for (const auto& m : captions)
+        EXPECT_EQ(c.rows[m.row].first(), QString::fromUtf8(m.caption)) << m.row;
     // 2009's March block: 입 복 휴 퇴 증 and the spacer.
     EXPECT_EQ(c.rows[2].mid(7, 6), (QStringList{"5", "1", "2", "1", "5", ""}));
     // Three-year averages of November: 입 7 / 3.

@@ -38,6 +38,10 @@ void fill(QStandardItemModel* model, const QList<QStringList>& rows)
 
 void AttendanceScreen::queryDaily()
 {
+    // A refused search leaves no earlier rows behind for printing or the notice.
+    daily_.clear();
+    fill(dailyModel_, {});
+    showFound(DailyPage, 0);
     const Filters& f = filters_[DailyPage];
     daily_ = absences(desk_.session(), f.from->date(), f.to->date(), filter(DailyPage));
     dailyFrom_ = f.from->date();
@@ -52,6 +56,9 @@ void AttendanceScreen::queryDaily()
 
 void AttendanceScreen::queryStatus()
 {
+    status_.clear();
+    fill(statusModel_, {});
+    showFound(StatusPage, 0);
     const Filters& f = filters_[StatusPage];
     StatusSearch search{f.from->date(), f.to->date(), statusToday_->date(), std::nullopt};
     if (byDays_->isChecked())
@@ -70,6 +77,11 @@ void AttendanceScreen::queryStatus()
 
 void AttendanceScreen::queryAwards()
 {
+    // A refused search (a reversed period) must not leave the previous rows
+    // on show, nor hand them to "발     부" as this search's candidates.
+    awards_.clear();
+    fill(awardModel_, {});
+    showFound(AwardPage, 0);
     const Filters& f = filters_[AwardPage];
     awards_ = candidates(desk_.session(), f.from->date(), f.to->date(), filter(AwardPage));
     QList<QStringList> rows;

@@ -120,9 +120,10 @@ void CompletionCertificatesScreen::btnQueryClick()
         const QString remark = edtRemark_->text();
         lvList_->clear();
         listed_.clear();
-        for (const Trainee& t : found) {
+        for (int position = 0; position < found.size(); ++position) {
+            const Trainee& t = found[position];
             lvList_->addRow(t.number, {t.number, t.name, t.division, t.grade, t.birthDate, t.schoolYear, t.schoolClass, remark});
-            listed_.insert(t.number, {t.number, t.name, remark});
+            listed_.insert(t.number, {t.number, t.name, remark, position});
         }
         lblFound_->setText(QStringLiteral("검색인원 : %1").arg(found.size()));
     });

@@ -1,6 +1,8 @@
 #include "fees/ui/FeeMonthPage.h"
 
 #include "common/Clock.h"
+#include "common/DateText.h"
+#include "common/MonthKey.h"
 #include "common/UserError.h"
 #include "fees/PaymentStatus.h"
 #include "kit/Combos.h"
@@ -43,9 +45,10 @@ QWidget* FeeMonthPage::buildFilters()
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    month_ = new Kit::DateField(QStringLiteral("dtpMonth"), box);
-    month_->setDate(Clock::today());
-    month_->setMinimumWidth(month_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12);
+    // A fee month is a month: "yyyymm", this month at first.
+    month_ = new Kit::MonthField(QStringLiteral("dtpMonth"), box);
+    month_->setText(MonthKey::fromDate(Clock::today()));
+    month_->setMinimumWidth(month_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     division_ = new Kit::DivisionCombo(QStringLiteral("cboDivision2"), box);
     name_ = nameCombo(QStringLiteral("cboName2"));
     bank_ = new Kit::TextField(QStringLiteral("edtBank"), box, 10);
@@ -79,9 +82,10 @@ void FeeMonthPage::run(Action action)
 
 void FeeMonthPage::lookUp()
 {
-    if (!month_->date().isValid())
-        throw UserError(QStringLiteral("납부월을 YYYY-MM-DD로 바르게 입력하세요."));
-    const PaymentStatus::Filter filter{month_->date(), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("division")),
+    const QString month = month_->text().trimmed();
+    if (!MonthKey::isValid(month))
+        throw UserError(QStringLiteral("납부월을 바른 년월(YYYYMM)로 입력하세요."));
+    const PaymentStatus::Filter filter{DateText::toDate(MonthKey::firstDayText(month)), division_->condition(QStringLiteral("m.부별코드"), QStringLiteral("division")),
                                        name_->currentText(), bank_->text(), PaymentStatus::Order(order_->checkedId())};
     QList<QStringList> rows;
     for (const PaymentStatus::Row& row : PaymentStatus::find(desk().session(), filter))

@@ -5,7 +5,7 @@ class QButtonGroup;
 class QStandardItemModel;
 
 namespace Kit {
-class DateField;
+class MonthField;
 class DivisionCombo;
 class Grid;
 class TextField;
@@ -30,7 +30,7 @@ private:
     QWidget* buildFilters();
     void lookUp();
 
-    Kit::DateField* month_ = nullptr;
+    Kit::MonthField* month_ = nullptr;
     Kit::DivisionCombo* division_ = nullptr;
     QComboBox* name_ = nullptr;
     Kit::TextField* bank_ = nullptr;

@@ -57,13 +57,26 @@ std::optional<qint64> amountOf(const QString& typed)
     return FieldText::wholeNumber(typed);
 }
 
+QString amountText(std::optional<qint64> amount)
+{
+    return amount ? NumberFormat::format(double(*amount), QStringLiteral(",##0")) : QString();
+}
+
 QStandardItem* amountCell(std::optional<qint64> amount)
 {
-    QStandardItem* item = cell(amount ? NumberFormat::format(double(*amount), QStringLiteral(",##0")) : QString());
+    QStandardItem* item = cell(amountText(amount));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
 
+}
+
+// Formatting an already formatted amount changes nothing, so the change
+// this makes does not come back here.
+void FeeScreen::showAmount(QStandardItem* item)
+{
+    if (const std::optional<qint64> amount = amountOf(item->text()))
+        item->setText(amountText(amount));
 }
 
 void FeeScreen::fillSelectors()
@@ -157,7 +170,8 @@ void FeeScreen::refreshButtons()
     enable(Button::New, register_ && mode_ == Mode::Idle);
     enable(Button::Query, register_ && mode_ == Mode::Idle);
     enable(Button::Edit, register_ && mode_ == Mode::LookedUp && hasRows);
-    enable(Button::Delete, register_ && (mode_ == Mode::LookedUp || mode_ == Mode::Correction) && hasRows);
+    // A proposed row may leave the list during an entry as well.
+    enable(Button::Delete, register_ && mode_ != Mode::Idle && hasRows);
     enable(Button::Ok, register_ && (mode_ == Mode::Entry || mode_ == Mode::Correction));
     enable(Button::Cancel, register_ && mode_ != Mode::Idle);
     enable(Button::Close, true);

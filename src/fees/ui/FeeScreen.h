@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStandardItem;
 class QStandardItemModel;
 class QTabWidget;
 class QVBoxLayout;
@@ -64,6 +65,7 @@ private:
     void setMode(Mode mode);
     void show(const QList<FeeRegister::Row>& rows);
     void showMarker(int row);
+    void showAmount(QStandardItem* item);
     void openRow(int row, bool open);
     void closeAllRows();
     void readEdits();

@@ -134,6 +134,12 @@ QWidget* FeeScreen::buildRegisterPage(QWidget* page)
     const int widths[ColumnCount] = {82, 60, 100, 45, 80, 70, 70, 55, 100, 40, 40};
     for (int c = 0; c < ColumnCount; ++c)
         grid_->setColumnWidth(c, widths[c]);
+    // A typed amount is shown as the list shows amounts once its cell is
+    // left; what is no whole number stays as typed, for "확     인" to refuse.
+    connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (item->column() == Amount)
+            showAmount(item);
+    });
     // A row opened by "수     정" stays open until the cursor leaves it.
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (mode_ == Mode::Correction)

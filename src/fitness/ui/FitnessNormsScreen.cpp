@@ -53,8 +53,11 @@ FitnessNormsScreen::FitnessNormsScreen(Desk& desk, QWidget* parent)
     guardedAction(this, [&] { headings = FitnessItems::headings(desk_.session()); });
     grid_ = new Kit::Grid(QStringLiteral("DBGrid1"), QStringLiteral("문체부 체력 측정값"), this);
     QList<Kit::Column> columns{Kit::Column::number(QStringLiteral("연령"), QStringLiteral("연  령"), 44, {1, 150})};
+    // A norm is kept as typed, to two decimals: grade 6 is the norm itself and
+    // the other thresholds are worked out from it before their own rounding,
+    // so cutting it to one decimal here would move every threshold.
     for (int i = 0; i < FitnessItems::kCount; ++i)
-        columns << Kit::Column::decimal(FitnessItems::code(i), headings.value(i), 54);
+        columns << Kit::Column::decimal(FitnessItems::code(i), headings.value(i), 54, QStringLiteral("##0.0#"));
     model_ = std::make_unique<Kit::TableModel>(table_, columns);
     model_->setReadOnly(true);
     model_->setNewRowHook([this](int row) { table_.setValue(row, QStringLiteral("구분"), sexCode()); });
@@ -77,7 +80,9 @@ void FitnessNormsScreen::buildIntervals(QGridLayout* layout, const QStringList& 
 {
     auto* caption = new QLabel(QStringLiteral("등급 간격"), this);
     layout->addWidget(caption, 1, 0);
-    auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,4}(\\.\\d?)?")), this);
+    // The interval goes to the rule as typed (two decimals allowed); the rule
+    // itself takes it to one decimal. A negative one marks less as better.
+    auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,4}(\\.\\d{0,2})?")), this);
     for (int i = 0; i < FitnessItems::kCount; ++i) {
         auto* heading = new QLabel(headings.value(i), this);
         heading->setAlignment(Qt::AlignCenter);

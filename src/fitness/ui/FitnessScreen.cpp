@@ -184,6 +184,8 @@ void FitnessScreen::cancel()
     });
 }
 
+// The index follows the height as well as the weight: an index left over
+// from the old height would be stored beside a height it does not match.
 void FitnessScreen::cellChanged(int row, int column)
 {
     const int heightColumn = 4;

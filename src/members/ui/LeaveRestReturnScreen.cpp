@@ -19,11 +19,14 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace LeaveRestReturn;
 using Button = Kit::ModeToolbar::Button;
 
 namespace {
 const char* const kFirstCaptions[] = {"퇴     관", "휴     관", "복     관"};
+const QString kNothingChosen = QStringLiteral("선택된 회원이 없습니다.");
 
 QStandardItem* cell(const QString& text)
 {
@@ -272,11 +275,16 @@ void LeaveRestReturnScreen::secondButton()
         p.found = int(p.rows.size());
         p.secondButton = false;
     } else if (page == RestPage && restToLeaveListed_) {
+        const QList<Choice> chosen = choices(page);
+        if (std::none_of(chosen.cbegin(), chosen.cend(), [](const Choice& c) { return !reasonCode(c.reasonEntry).isEmpty(); })) {
+            Messages::error(this, kNothingChosen, QStringLiteral("확인요망"));
+            return;
+        }
         if (Messages::show(this, QMessageBox::Warning, QStringLiteral("확인"),
                            QStringLiteral("선택하신 회원은 모두 퇴관처리되며\r이 처리는 되돌릴 수 없습니다."),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
             return;
-        confirmRestToLeave(desk_.session(), p.date->date(), choices(page));
+        confirmRestToLeave(desk_.session(), p.date->date(), chosen);
         p.secondButton = false;
         setEditable(page, false);
         restingToLeave_->setChecked(false);

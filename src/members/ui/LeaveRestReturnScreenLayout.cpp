@@ -19,12 +19,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
-// The reason column is chosen from the reason list, never typed.
+// The reason column is chosen from the reason list, never typed. Choosing
+// the reason a row already shows still marks the row: the model keeps an
+// equal value without a word, so the delegate says it itself.
 class ReasonDelegate : public QStyledItemDelegate {
 public:
-    ReasonDelegate(const QStringList& reasons, QObject* parent) : QStyledItemDelegate(parent), reasons_(reasons) {}
+    ReasonDelegate(const QStringList& reasons, std::function<void(int row)> chosenAgain, QObject* parent)
+        : QStyledItemDelegate(parent), reasons_(reasons), chosenAgain_(std::move(chosenAgain))
+    {
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* combo = new QComboBox(parent);
@@ -41,12 +48,17 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         const QString chosen = static_cast<QComboBox*>(editor)->currentText();
-        if (!chosen.isEmpty() && chosen != index.data().toString())
+        if (chosen.isEmpty())
+            return;
+        if (chosen != index.data().toString())
             model->setData(index, chosen);
+        else
+            chosenAgain_(index.row());
     }
 
 private:
     const QStringList& reasons_;
+    std::function<void(int row)> chosenAgain_;
 };
 
 const char* const kPageNames[] = {"퇴관 처리", "휴관 처리", "복관처리"};
@@ -123,7 +135,8 @@ QWidget* LeaveRestReturnScreen::buildPage(int index)
     page.grid->setReadOnly(page.model);
     page.grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     if (index != ReturnPage)
-        page.grid->setItemDelegateForColumn(Reason, new ReasonDelegate(reasons_, page.grid));
+        page.grid->setItemDelegateForColumn(Reason, new ReasonDelegate(
+                                                              reasons_, [this, index](int row) { rowEdited(index, row, Reason); }, page.grid));
     const int widths[] = {75, 60, 80, 80, 80, 40, 80, 150, 40};
     for (int c = 0; c < 9; ++c)
         page.grid->setColumnWidth(c, widths[c]);

@@ -37,10 +37,13 @@ void fill(QWidget* form, Session& session)
         years->addItem(item.text, item.text);
 }
 
-void fillPostal(QComboBox* box, Session& session)
+void fillPostal(QComboBox* box, Session& session, PostalEntry form)
 {
     const QString typed = box->currentText();
-    const QStringList entries = CodeLists::postalEntries(session);
+    QStringList entries = CodeLists::postalEntries(session);
+    if (form == PostalEntry::Tight)
+        for (QString& entry : entries)
+            entry.replace(entry.indexOf(QLatin1Char(')')) + 1, 2, QString());
     auto* model = new QStringListModel(entries, box);
     auto* completer = new QCompleter(model, box);
     completer->setFilterMode(Qt::MatchContains);

@@ -16,6 +16,9 @@ void fill(QWidget* form, Session& session);
 // first time the field is used, not when it opens. Any part of an entry
 // finds it, and the list is as wide as its longest entry, so that entries
 // of one neighbourhood can be told apart. What was typed stays.
-void fillPostal(QComboBox* box, Session& session);
+// The enrolment form writes an entry code + ")  " + 동; the card writes
+// it without the blanks, as it shows a loaded member's code.
+enum class PostalEntry { Spaced, Tight };
+void fillPostal(QComboBox* box, Session& session, PostalEntry form = PostalEntry::Spaced);
 
 }

@@ -139,7 +139,8 @@ void PersonalCard::loadPostalCodes()
     if (postalLoaded_)
         return;
     postalLoaded_ = true;
-    guardedAction(this, [this] { MemberFormLists::fillPostal(findChild<QComboBox*>(QStringLiteral("cboPostal")), desk_.session()); });
+    guardedAction(this, [this] { MemberFormLists::fillPostal(findChild<QComboBox*>(QStringLiteral("cboPostal")), desk_.session(),
+                                                             MemberFormLists::PostalEntry::Tight); });
 }
 
 void PersonalCard::selectPage(int page)
@@ -229,10 +230,11 @@ void PersonalCard::loadMember(const QString& number)
 
 void PersonalCard::showHeader()
 {
+    // A deleted (or unknown) member has no number left to show.
     if (member_ && member_->isResting())
         lblNumber_->setText(QStringLiteral("휴관자"));
     else
-        lblNumber_->setText(QStringLiteral("등록번호 : ") + shown_);
+        lblNumber_->setText(QStringLiteral("등록번호 : ") + (member_ ? shown_ : QString()));
 }
 
 void PersonalCard::showDetails()
