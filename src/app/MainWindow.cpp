@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
+#include "datastore/DataBackup.h"
 #include "datastore/DojangRecord.h"
 #include "datastore/PrintTable.h"
 #include "datastore/Session.h"
@@ -49,6 +50,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 {
     setObjectName(QStringLiteral("MainWindow"));
     session_.open();   // a failure ends start-up with the engine's message
+    // A backup cut off last time (the program killed, the power gone) left a
+    // half-written copy as large as the data file in the backup folder.
+    DataBackup::removeLeftovers(ProgramFolder::file(QStringLiteral("backup")));
 
     setProgramWideFormats();
     setFixedSize(kSize);

@@ -10,10 +10,10 @@
 namespace CashBook {
 namespace {
 
-// The amount column holds a 32-bit whole number of won.
+// Read only once entryRefusal has let the entry pass.
 std::optional<qint64> amountOf(const QString& typed)
 {
-    return FieldText::wholeNumber(typed);
+    return FieldText::wholeNumber(typed, FieldText::kMoney);
 }
 
 QString trimmedOf(const QString& text)
@@ -38,7 +38,7 @@ void bindEntry(Query& query, const Entry& entry)
         .setText(QStringLiteral("소항목"), trimmedOf(entry.item))
         .setInt(QStringLiteral("입금액"), entry.income ? amount : 0)
         .setInt(QStringLiteral("출금액"), entry.income ? 0 : amount)
-        .setText(QStringLiteral("적요"), entry.remark);
+        .setText(QStringLiteral("적요"), FieldText::stored(entry.remark));
 }
 
 void requireStorable(const Entry& entry)
@@ -150,9 +150,7 @@ QString entryRefusal(const Entry& entry)
     case LineKind::Ordinary:
         break;
     }
-    if (!amountOf(entry.amount))
-        return QStringLiteral("금액은 0 에서 2,147,483,647 사이의 숫자로 입력하세요.");
-    return {};
+    return FieldText::moneyRefusal(entry.amount);
 }
 
 int add(Session& session, const QDate& day, const Entry& entry)

@@ -1,5 +1,8 @@
 #include "common/FieldText.h"
 
+#include "common/NumberFormat.h"
+#include "common/UserError.h"
+
 #include <QChar>
 #include <QList>
 
@@ -45,6 +48,11 @@ QString withoutRefusedCharacters(const QString& text)
     return kept;
 }
 
+QString stored(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 bool isBlankNumber(const QString& typed)
 {
     return QString(typed).remove(QLatin1Char(',')).trimmed().isEmpty();
@@ -63,6 +71,37 @@ std::optional<qint64> wholeNumber(const QString& typed, WholeRange range)
     if (!ok || value < range.min || value > range.max)
         return std::nullopt;
     return value;
+}
+
+namespace {
+
+QString moneyRange()
+{
+    return QStringLiteral("\r\r금액은 %1에서 %2 사이로 입력하세요.").arg(NumberFormat::won(kMoney.min), NumberFormat::won(kMoney.max));
+}
+
+}
+
+QString moneyRefusal(qint64 amount)
+{
+    if (amount >= kMoney.min && amount <= kMoney.max)
+        return {};
+    return QStringLiteral("금액 %1은 입력할 수 없습니다.").arg(NumberFormat::won(amount)) + moneyRange();
+}
+
+QString moneyRefusal(const QString& typed)
+{
+    if (isBlankNumber(typed))
+        return {};
+    if (const std::optional<qint64> amount = wholeNumber(typed, kAnyWhole))
+        return moneyRefusal(*amount);
+    return QStringLiteral("금액 \"%1\"은 입력할 수 없습니다.").arg(typed.trimmed()) + moneyRange();
+}
+
+void requireMoney(qint64 amount)
+{
+    if (const QString refusal = moneyRefusal(amount); !refusal.isEmpty())
+        throw UserError(refusal);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "datastore/DataBackup.h"
 
-#include "datastore/DbError.h"
+#include "datastore/FileFailure.h"
+#include "datastore/InUseMark.h"
 #include "datastore/Session.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace DataBackup {
 namespace {
@@ -19,10 +21,12 @@ constexpr int kPagesPerStep = 256;
 constexpr int kWaitMilliseconds = 50;
 constexpr int kMostWaits = 200;   // ten seconds of another copy saving
 
-[[noreturn]] void fail(const QString& target, const QString& detail)
+const QString kPartSuffix = QStringLiteral(".part");
+const QByteArray kEngineMagic("SQLite format 3\0", 16);
+
+[[noreturn]] void fail(const QString& target, const QString& detail, const QString& why = {})
 {
-    throw DbError(QStringLiteral("자료를 보관하지 못했습니다.\r파일: %1\r자세한 내용: %2")
-                      .arg(QDir::toNativeSeparators(target), detail));
+    throw FileFailure(QStringLiteral("자료를 보관하지 못했습니다."), target, why, detail);
 }
 
 sqlite3* handleOf(Session& session)
@@ -69,10 +73,21 @@ void verify(sqlite3* copy, const QString& target)
         problems << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
     sqlite3_finalize(check);
     if (problems != QStringList{QStringLiteral("ok")})
-        fail(target, problems.join(QStringLiteral("; ")));
+        fail(target, problems.join(QStringLiteral("; ")), QStringLiteral("파일이 손상되었습니다."));
 }
 
 namespace {
+
+// Only what a cut-off copy can look like is removed: nothing yet written, or
+// the engine's file; a ".part" of anything else in the folder is not ours.
+bool halfWrittenCopy(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(kEngineMagic.size());
+    return start.isEmpty() || start == kEngineMagic;
+}
 
 void writeCopy(sqlite3* source, const QString& path, const QString& target)
 {
@@ -96,12 +111,23 @@ void copyTo(Session& session, const QString& target)
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(session.filePath()).absoluteFilePath())
         fail(target, QStringLiteral("데이터 파일 자신에는 보관할 수 없습니다."));
 
-    const QString partial = target + QStringLiteral(".part");
+    removeLeftovers(QFileInfo(target).absolutePath());
+    const QString partial = target + kPartSuffix;
+    // Marked while it is written, so that another copy of the program
+    // cleaning up does not take it for a leftover.
+    std::optional<InUseMark> writing;
+    try {
+        writing.emplace(partial);
+    } catch (const DbError& error) {
+        fail(target, error.message());
+    }
     QFile::remove(partial);
+    QFile::remove(partial + QStringLiteral("-journal"));
     try {
         writeCopy(source, partial, target);
     } catch (...) {
         QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-journal"));
         throw;
     }
     // One step from the old copy to the new one: no moment without either.
@@ -111,6 +137,20 @@ void copyTo(Session& session, const QString& target)
     if (error) {
         QFile::remove(partial);
         fail(target, QString::fromStdString(error.message()));
+    }
+}
+
+void removeLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QFileInfo& part : dir.entryInfoList({QStringLiteral("*") + kPartSuffix}, QDir::Files | QDir::Hidden)) {
+        const QString path = part.absoluteFilePath();
+        if (!halfWrittenCopy(path) || InUseMark::held(path))
+            continue;
+        // The copy goes before its journal: a journal left alone is never
+        // taken for anything.
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
     }
 }
 

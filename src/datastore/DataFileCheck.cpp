@@ -1,6 +1,6 @@
 #include "datastore/DataFileCheck.h"
 
-#include "datastore/DbError.h"
+#include "datastore/FileFailure.h"
 #include "datastore/SchemaUpgrade.h"
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <functional>
@@ -24,10 +25,7 @@ const char* const kOwnTables[] = {"T_회원", "T_도장정보", "T_부별코드"
 
 [[noreturn]] void refuse(const QString& filePath, const QString& reason, const QString& detail = {})
 {
-    QString text = QStringLiteral("데이터 파일을 열 수 없습니다.\r파일: %1\r%2").arg(QDir::toNativeSeparators(filePath), reason);
-    if (!detail.isEmpty())
-        text += QStringLiteral("\r자세한 내용: ") + detail;
-    throw DbError(text);
+    throw FileFailure(QStringLiteral("데이터 파일을 열 수 없습니다."), filePath, reason, detail);
 }
 
 // Permissions as marked on the file, not only what the current user may do:
@@ -75,8 +73,9 @@ struct Identity {
     bool hasOwnTable = false;
 };
 
-// Reads who wrote the file on a connection that cannot write.
-Identity readIdentity(const QString& filePath)
+// Reads who wrote the file. `mayRollBack` is given only for a scratch copy:
+// the engine may then finish a journal beside it.
+Identity readIdentity(const QString& filePath, const QString& shownPath, bool mayRollBack = false)
 {
     const QString name = QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     Identity identity;
@@ -84,7 +83,8 @@ Identity readIdentity(const QString& filePath)
     {
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(filePath);
-        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!mayRollBack)
+            probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         const auto read = [&](const QString& sql, const std::function<void(QSqlQuery&)>& take) {
             if (!failure.isEmpty())
                 return;
@@ -108,16 +108,48 @@ Identity readIdentity(const QString& filePath)
     }
     QSqlDatabase::removeDatabase(name);
     if (!failure.isEmpty())
-        refuse(filePath, QStringLiteral("파일이 손상되었거나 이 프로그램의 데이터 파일이 아닙니다."), failure);
+        refuse(shownPath, QStringLiteral("파일이 손상되었거나 이 프로그램의 데이터 파일이 아닙니다."), failure);
     return identity;
 }
 
-// A transaction cut off by a crash leaves its journal beside the file; only a
-// connection that may write can roll it back, so the engine's own opening
-// deals with it.
+QString journalOf(const QString& filePath)
+{
+    return filePath + QStringLiteral("-journal");
+}
+
+// A save cut off by a crash leaves its journal beside the file, and the
+// file is what it will be only once the journal is rolled back. Only a
+// connection that may write rolls it back, and that would already change a
+// file that may not be ours to change. So the file and its journal are
+// copied aside, the copy is rolled back, and the copy says who the file
+// belongs to; the file and its journal stay as they lie until the file has
+// passed.
+Identity readIdentityBehindJournal(const QString& filePath)
+{
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("probe.db"));
+    if (!scratch.isValid() || !QFile::copy(filePath, copy) || !QFile::copy(journalOf(filePath), journalOf(copy)))
+        refuse(filePath, QStringLiteral("중단된 저장이 남아 있는 파일을 확인하지 못했습니다. 임시 폴더에 남은 공간을 확인하세요."));
+    // A file marked read-only is refused for that once it has passed; its
+    // copy must still be able to roll back.
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return readIdentity(copy, filePath, true);
+}
+
 bool interruptedSaveAwaitsRollback(const QString& filePath)
 {
-    return QFileInfo(filePath + QStringLiteral("-journal")).size() > 0;
+    return QFileInfo(journalOf(filePath)).size() > 0;
+}
+
+int refuseNotOurs(const QString& filePath, const Identity& identity)
+{
+    const bool ours = identity.applicationId == SchemaUpgrade::kApplicationId
+                      || (identity.applicationId == 0 && identity.hasOwnTable);
+    if (!ours)
+        refuse(filePath, QStringLiteral("다른 프로그램의 데이터 파일입니다. 이 프로그램의 데이터 파일을 Data 폴더에 두세요."));
+    if (identity.version > SchemaUpgrade::latestVersion())
+        refuse(filePath, QStringLiteral("더 새로운 버전의 프로그램이 쓰는 데이터 파일입니다. 새 버전의 프로그램으로 여세요."));
+    return identity.version;
 }
 
 }
@@ -132,22 +164,14 @@ void refuseUnwritableFolder(const QString& filePath)
 int refuseForeign(const QString& filePath)
 {
     checkHeader(filePath);
-    const Identity identity = readIdentity(filePath);
-    const bool ours = identity.applicationId == SchemaUpgrade::kApplicationId
-                      || (identity.applicationId == 0 && identity.hasOwnTable);
-    if (!ours)
-        refuse(filePath, QStringLiteral("다른 프로그램의 데이터 파일입니다. 이 프로그램의 데이터 파일을 Data 폴더에 두세요."));
-    if (identity.version > SchemaUpgrade::latestVersion())
-        refuse(filePath, QStringLiteral("더 새로운 버전의 프로그램이 쓰는 데이터 파일입니다. 새 버전의 프로그램으로 여세요."));
-    return identity.version;
+    return refuseNotOurs(filePath, readIdentity(filePath, filePath));
 }
 
 void refuseUnusable(const QString& filePath)
 {
-    if (interruptedSaveAwaitsRollback(filePath))
-        checkHeader(filePath);
-    else
-        refuseForeign(filePath);
+    checkHeader(filePath);
+    refuseNotOurs(filePath, interruptedSaveAwaitsRollback(filePath) ? readIdentityBehindJournal(filePath)
+                                                                     : readIdentity(filePath, filePath));
     const QFileInfo file(filePath);
     if (!markedWritable(file))
         refuse(filePath, QStringLiteral("데이터 파일이 읽기 전용입니다. 파일의 읽기 전용 속성을 해제한 뒤 다시 시작하세요."));

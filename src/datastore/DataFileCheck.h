@@ -7,10 +7,12 @@
 // was: an empty dojang must never stand in for a lost or damaged file, and
 // another program's file must not get our tables.
 namespace DataFileCheck {
-// Throws DbError when the folder of a file still to be made cannot be written.
+// Throws FileFailure when the folder of a file still to be made cannot be written.
 void refuseUnwritableFolder(const QString& filePath);
-// Throws DbError when the existing file is empty, damaged, another program's,
+// Throws FileFailure when the existing file is empty, damaged, another program's,
 // of a newer version of this program, or read-only (the file or its folder).
+// A file with the journal of an interrupted save beside it is judged as it
+// will be once rolled back, and neither the file nor the journal changes.
 void refuseUnusable(const QString& filePath);
 // The part of that which reads the file only: empty, cut off, damaged,
 // another program's or newer. Returns the file's version (user_version).

@@ -3,6 +3,7 @@
 #include "datastore/DataFileCheck.h"
 #include "datastore/DbError.h"
 #include "datastore/EngineError.h"
+#include "datastore/InUseMark.h"
 #include "datastore/Query.h"
 #include "datastore/SchemaUpgrade.h"
 #include "datastore/StatementCache.h"
@@ -30,6 +31,7 @@ void Session::open()
     if (!QFileInfo::exists(filePath_))
         createDataFile();
     DataFileCheck::refuseUnusable(filePath_);
+    inUse_ = std::make_unique<InUseMark>(filePath_);
     connectAndUpgrade();
 }
 
@@ -130,6 +132,7 @@ void Session::close()
         QSqlDatabase::removeDatabase(connectionName_);
     depth_ = 0;
     doomed_ = false;
+    inUse_.reset();
 }
 
 bool Session::isOpen() const
@@ -147,9 +150,11 @@ QSqlDatabase Session::database() const
 void Session::beginTransaction()
 {
     if (depth_ == 0) {
-        QSqlDatabase db = database();
-        if (!db.transaction())
-            throw EngineError::of(db.lastError(), filePath_);
+        // The write lock is asked for before the save reads anything, so
+        // the busy timeout lets this save wait for another copy's to end.
+        QSqlQuery begin(database());
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw EngineError::of(begin.lastError(), filePath_);
         doomed_ = false;
     }
     ++depth_;

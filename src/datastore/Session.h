@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class InUseMark;
 class StatementCache;
 
 // The one database session, `dbMain`, on the SQLite data file. Every query
@@ -19,7 +20,8 @@ public:
     // Opens (creating the file and its folder only when the file is absent)
     // and brings the schema up to date. A file that is not fit to be used
     // (see DataFileCheck) is refused untouched. Throws DbError with a Korean
-    // message naming the file.
+    // message naming the file. While open, the session marks the file as in
+    // use (InUseMark), so the restore program keeps its hands off it.
     void open();
     void close();
     bool isOpen() const;
@@ -27,6 +29,9 @@ public:
     QSqlDatabase database() const;
     StatementCache& statements() { return *statements_; }
 
+    // Saves take the file's write lock at their start (BEGIN IMMEDIATE): a
+    // save that first read and only then asked to write could not wait for
+    // another copy of the program saving, and would fail at once.
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
@@ -42,6 +47,7 @@ private:
     QString connectionName_;
     QSqlDatabase database_;                      // held while open; looking it up by name takes a lock
     std::unique_ptr<StatementCache> statements_;
+    std::unique_ptr<InUseMark> inUse_;
     int depth_ = 0;
     bool doomed_ = false;
 };

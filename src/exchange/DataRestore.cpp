@@ -3,7 +3,8 @@
 #include "common/ProgramFolder.h"
 #include "datastore/DataBackup.h"
 #include "datastore/DataFileCheck.h"
-#include "datastore/DbError.h"
+#include "datastore/FileFailure.h"
+#include "datastore/InUseMark.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,24 @@ namespace {
 // cash book.
 const char* const kRequiredTables[] = {"T_회원", "T_도장정보", "T_수련비납부", "T_금전출납"};
 
+const QString kRefused = QStringLiteral("자료를 복구할 수 없습니다.");
+const QString kFailed = QStringLiteral("자료를 복구하지 못했습니다.");
+
 [[noreturn]] void refuse(const QString& file, const QString& reason, const QString& detail = {})
 {
-    QString text = QStringLiteral("자료를 복구할 수 없습니다.\r파일: %1\r%2").arg(QDir::toNativeSeparators(file), reason);
-    if (!detail.isEmpty())
-        text += QStringLiteral("\r자세한 내용: ") + detail;
-    throw DbError(text);
+    throw FileFailure(kRefused, file, reason, detail);
+}
+
+// The file check and the page copy speak of opening and keeping files; here
+// they are told as the restore's own failure.
+template <typename Step>
+auto asRestore(const QString& headline, Step step)
+{
+    try {
+        return step();
+    } catch (const FileFailure& failure) {
+        throw failure.retold(headline);
+    }
 }
 
 // One engine connection, closed on every way out.
@@ -66,8 +79,15 @@ void requireTables(const Connection& copy, const QString& path)
     }
 }
 
-// Another program holding the data file open with a read or a save keeps
+// A running copy of the program marks the data file while it has it open,
+// idle or not; anything else holding it open with a read or a save keeps
 // the engine from locking it alone.
+void requireNoMark(const QString& dataFile)
+{
+    if (InUseMark::held(dataFile))
+        refuse(dataFile, QStringLiteral("Quenmar2000 프로그램이 데이터 파일을 열어 두고 있습니다. 실행 중인 프로그램을 모두 종료한 뒤 다시 하세요."));
+}
+
 void requireNotInUse(const Connection& data, const QString& dataFile)
 {
     if (!data.run("BEGIN EXCLUSIVE"))
@@ -89,16 +109,12 @@ QString keptPath(const QString& dataFile, const QDateTime& now)
 CopyFacts check(const QString& copy)
 {
     CopyFacts facts;
-    facts.version = DataFileCheck::refuseForeign(copy);
+    facts.version = asRestore(kRefused, [&] { return DataFileCheck::refuseForeign(copy); });
     if (facts.version < 1)
         refuse(copy, QStringLiteral("버전이 기록되지 않은 파일이라 이 프로그램의 보관 자료로 볼 수 없습니다."));
     const Connection reader(copy, SQLITE_OPEN_READONLY);
     requireTables(reader, copy);
-    try {
-        DataBackup::verify(reader.db, copy);
-    } catch (const DbError& error) {
-        refuse(copy, QStringLiteral("파일이 손상되었습니다."), error.message());
-    }
+    asRestore(kRefused, [&] { DataBackup::verify(reader.db, copy); });
     QString members;
     if (!reader.scalar("SELECT COUNT(*) FROM T_회원", members))
         refuse(copy, QStringLiteral("회원 자료를 읽을 수 없습니다."), reader.error());
@@ -112,6 +128,7 @@ QString restore(const QString& copy, const QString& dataFile, const QDateTime& n
     if (QFileInfo(copy).absoluteFilePath() == QFileInfo(dataFile).absoluteFilePath())
         refuse(copy, QStringLiteral("데이터 파일 자신으로는 복구할 수 없습니다."));
     check(copy);
+    requireNoMark(dataFile);
     const bool replacing = QFileInfo::exists(dataFile);
     const Connection data(dataFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     requireNotInUse(data, dataFile);
@@ -123,11 +140,11 @@ QString restore(const QString& copy, const QString& dataFile, const QDateTime& n
         kept = keptPath(dataFile, now);
         for (const QString& suffix : {QString(), QStringLiteral("-journal")})
             if (QFileInfo::exists(dataFile + suffix) && !QFile::copy(dataFile + suffix, kept + suffix))
-                refuse(dataFile, QStringLiteral("바꾸기 전의 데이터 파일을 %1(으)로 남길 수 없습니다.")
-                                     .arg(QDir::toNativeSeparators(kept)));
+                throw FileFailure(kFailed, dataFile, QStringLiteral("바꾸기 전의 데이터 파일을 %1(으)로 남길 수 없습니다.")
+                                                         .arg(QDir::toNativeSeparators(kept)));
     }
     const Connection source(copy, SQLITE_OPEN_READONLY);
-    DataBackup::copyPages(source.db, data.db, dataFile);
+    asRestore(kFailed, [&] { DataBackup::copyPages(source.db, data.db, dataFile); });
     return kept;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/DateText.h"
 #include "common/ExchangeFile.h"
+#include "common/FieldText.h"
 #include "common/ProgramFolder.h"
 #include "common/SqlCondition.h"
 #include "datastore/MemberNumber.h"
@@ -39,6 +40,14 @@ QString insertStatement(const Section& section, const QStringList& extraColumns)
         .arg(section.table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
+// A blank text is stored as '' like every text typed here, so "nothing" is
+// one value to look for; a blank code stays NULL: it names no row of its
+// code list, and codes are compared as texts ('' would sort below "02").
+bool blankIsEmptyText(const TransferFormat::Field& field)
+{
+    return field.kind == TransferFormat::Kind::Text && !field.column.endsWith(QStringLiteral("코드"));
+}
+
 void bindRow(Query& insert, const Section& section, const QVariantList& leading, const TransferFormat::Record& record)
 {
     int index = 0;
@@ -51,8 +60,12 @@ void bindRow(Query& insert, const Section& section, const QVariantList& leading,
     };
     for (const QVariant& value : leading)
         bind(value);
-    for (const QString& column : section.carriedColumns())
-        bind(record.value(column));
+    for (const TransferFormat::Field& field : section.fields) {
+        if (!section.carries(field))
+            continue;
+        const QVariant value = record.value(field.column);
+        bind(value.isNull() && blankIsEmptyText(field) ? QVariant(FieldText::stored(QString())) : value);
+    }
 }
 
 void logMotive(Session& session, const QString& memberNumber, const QString& motive, const QDate& today)
@@ -63,6 +76,32 @@ void logMotive(Session& session, const QString& memberNumber, const QString& mot
         .setDate(QStringLiteral("입관일"), today)
         .setText(QStringLiteral("동기코드"), motive);
     insert.exec();
+}
+
+// The trainee of the file, if this dojang already holds him and he has not
+// left. The file carries no number of the dojang he comes from; his
+// resident number is his own, and without one his name, birth date and
+// first joining date (kept from the dojang he started at) tell him apart.
+// One who left here may come back with a new file.
+std::optional<Enrolled> enrolledAlready(Session& session, const TransferFormat::Record& member)
+{
+    const QString resident = member.value(QStringLiteral("주민등록번호")).toString().remove(QLatin1Char('-')).trimmed();
+    Query query(session);
+    query.add(QStringLiteral("SELECT 회원번호, 회원명 FROM T_회원 WHERE 퇴관일 IS NULL AND"));
+    if (!resident.isEmpty()) {
+        query.add(QStringLiteral("REPLACE(TRIM(COALESCE(주민등록번호, '')), '-', '') = :주민등록번호"));
+        query.setText(QStringLiteral("주민등록번호"), resident);
+    } else {
+        query.add(QStringLiteral("TRIM(COALESCE(회원명, '')) = :회원명 AND 생년월일 IS :생년월일 AND 최초입관일 IS :최초입관일"));
+        query.setText(QStringLiteral("회원명"), member.value(QStringLiteral("회원명")).toString().trimmed())
+            .setValue(QStringLiteral("생년월일"), member.value(QStringLiteral("생년월일")))
+            .setValue(QStringLiteral("최초입관일"), member.value(QStringLiteral("최초입관일")));
+    }
+    query.add(QStringLiteral("ORDER BY 회원번호 LIMIT 1"));
+    query.open();
+    if (!query.first())
+        return std::nullopt;
+    return Enrolled{query.text(QStringLiteral("회원번호")), query.text(QStringLiteral("회원명"))};
 }
 
 }
@@ -144,6 +183,12 @@ std::optional<TransferFormat::Contents> readIncoming(const QString& fileName)
     return TransferFormat::decode(bytes);
 }
 
+QString alreadyEnrolledMessage(const Enrolled& member)
+{
+    return QStringLiteral("이미 입관 처리된 수련생입니다.\r\r%1 (회원번호 %2)\r같은 입관자료를 다시 등록하지 않았습니다.")
+        .arg(member.name, member.memberNumber);
+}
+
 bool removeIncoming(const QString& fileName)
 {
     return QFile::remove(incomingPath(fileName));
@@ -157,6 +202,8 @@ Enrolled enrol(Session& session, const TransferFormat::Contents& contents, const
     const TransferFormat::Record& member = contents.first().first();
 
     Transaction transaction(session);
+    if (const std::optional<Enrolled> already = enrolledAlready(session, member))
+        throw UserError(alreadyEnrolledMessage(*already));
     const QString number = MemberNumber::next(session, today);
     Query insertMember(session, insertStatement(memberSection(), {QStringLiteral("입관일"), QStringLiteral("지역코드")}));
     bindRow(insertMember, memberSection(), {number, DateText::fromDate(today), 0}, member);

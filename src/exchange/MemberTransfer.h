@@ -49,9 +49,16 @@ struct Enrolled {
     QString memberNumber;
     QString name;
 };
+// The refusal of a file whose trainee this dojang holds already (the same
+// file read twice): it names the member he is.
+QString alreadyEnrolledMessage(const Enrolled& member);
 // Enrols the trainee of a checked file as a new member joining today, with
 // his records, the joining-motive log and the month's joining count, all in
-// one transaction. The number is the month's next free one.
+// one transaction. The number is the month's next free one; a blank text is
+// stored as '', a blank code as NULL. A trainee who
+// is here already and has not left (same resident number; without one, the
+// same name, birth date and first joining date) is refused with
+// alreadyEnrolledMessage as UserError, and nothing is written.
 Enrolled enrol(Session& session, const TransferFormat::Contents& contents, const QDate& today);
 
 }

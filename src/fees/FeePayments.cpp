@@ -1,6 +1,7 @@
 #include "fees/FeePayments.h"
 
 #include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/MonthKey.h"
 #include "common/NumberFormat.h"
 #include "datastore/DbError.h"
@@ -61,7 +62,7 @@ void insertCashLine(Session& session, const Payment& payment, int sequence)
         .setText(QStringLiteral("대항목"), kFeeCategory)
         .setText(QStringLiteral("소항목"), payment.memberName)
         .setInt(QStringLiteral("입금액"), payment.amount)
-        .setText(QStringLiteral("적요"), payment.remark)
+        .setText(QStringLiteral("적요"), FieldText::stored(payment.remark))
         .setText(QStringLiteral("수련비순번"), link(payment.memberNumber, sequence));
     insert.exec();
 }
@@ -77,7 +78,7 @@ void updateCashLine(Session& session, const QDate& day, const QString& linkText,
     update.add(QStringLiteral(" Where 일자=:일자 "));
     update.add(QStringLiteral(" AND   수련비순번=:수련비순번 "));
     update.setInt(QStringLiteral("입금액"), payment.amount)
-        .setText(QStringLiteral("적요"), payment.remark)
+        .setText(QStringLiteral("적요"), FieldText::stored(payment.remark))
         .setDate(QStringLiteral("일자"), day)
         .setText(QStringLiteral("수련비순번"), linkText);
     update.exec();
@@ -96,6 +97,7 @@ void requireValid(const Payment& payment)
         throw UserError(QStringLiteral("납부일자를 입력하세요."));
     if (!MonthKey::isValid(payment.feeMonth))
         throw UserError(QStringLiteral("년월분을 바른 년월(YYYYMM)로 입력하세요."));
+    FieldText::requireMoney(payment.amount);
 }
 
 Stored requireStored(Session& session, const QString& memberNumber, const QString& feeMonth, const QString& missing)
@@ -116,7 +118,7 @@ void insertPayment(Session& session, const Payment& payment, int sequence)
         .setInt(QStringLiteral("순번"), sequence)
         .setDate(QStringLiteral("납부일자"), payment.paidOn)
         .setInt(QStringLiteral("납부액"), payment.amount)
-        .setText(QStringLiteral("비고"), payment.remark);
+        .setText(QStringLiteral("비고"), FieldText::stored(payment.remark));
     insert.exec();
 }
 
@@ -128,7 +130,7 @@ void updatePayment(Session& session, const Payment& payment, int sequence)
     update.setInt(QStringLiteral("순번"), sequence)
         .setDate(QStringLiteral("납부일자"), payment.paidOn)
         .setInt(QStringLiteral("납부액"), payment.amount)
-        .setText(QStringLiteral("비고"), payment.remark)
+        .setText(QStringLiteral("비고"), FieldText::stored(payment.remark))
         .setText(QStringLiteral("회원번호"), payment.memberNumber)
         .setText(QStringLiteral("년월분"), payment.feeMonth);
     update.exec();

@@ -1,6 +1,7 @@
 #include "fees/FeeRegister.h"
 
 #include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/MonthKey.h"
 #include "datastore/Query.h"
 #include "datastore/Session.h"
@@ -58,6 +59,8 @@ void requireWritable(Session& session, const QList<Row>& rows, const QList<int>&
     for (int i : chosen) {
         if (!rows[i].amount)
             throw RowRefused(QStringLiteral("수련비를 입력하세요."), QStringLiteral("확인요망"), i, Field::Amount);
+        if (const QString refusal = FieldText::moneyRefusal(*rows[i].amount); !refusal.isEmpty())
+            throw RowRefused(refusal, QStringLiteral("확인요망"), i, Field::Amount);
         if (!MonthKey::isValid(rows[i].feeMonth))
             throw RowRefused(QStringLiteral("년월분을 바른 년월(YYYYMM)로 입력하세요."), QStringLiteral("확인요망"), i,
                              Field::FeeMonth);

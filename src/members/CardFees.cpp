@@ -1,6 +1,7 @@
 #include "members/CardFees.h"
 
 #include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/MonthKey.h"
 #include "datastore/CachedTable.h"
 #include "datastore/Query.h"
@@ -87,6 +88,18 @@ Refusal doubledMonth(Session& session, const CachedTable& rows, const QString& m
             shown += feeMonth(rows, other) == month ? 1 : 0;
         if (shown > 1 || isStored(session, memberNumber, month))
             return refusal(row, kFeeMonth, MonthKey::dashed(month) + QStringLiteral(" 년월분은 이미 납부되어 있습니다."), caption);
+    }
+    return {};
+}
+
+// A new or changed row whose amount no money column can hold.
+Refusal amountOutOfRange(const CachedTable& rows)
+{
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (rows.state(row) == CachedTable::RowState::Unchanged)
+            continue;
+        if (const QString text = FieldText::moneyRefusal(rows.value(row, kAmount).toString()); !text.isEmpty())
+            return refusal(row, kAmount, text, QStringLiteral("확인요망"));
     }
     return {};
 }
@@ -180,6 +193,8 @@ Refusal check(Session& session, const CachedTable& rows, const QString& memberNu
 {
     if (const Refusal doubled = doubledMonth(session, rows, memberNumber); doubled.refused())
         return doubled;
+    if (const Refusal amount = amountOutOfRange(rows); amount.refused())
+        return amount;
     return closedMonth(session, rows);
 }
 

@@ -24,7 +24,8 @@ void fillNewRow(CachedTable& rows, int row, const QString& memberNumber, std::op
 
 // What "확     인" must refuse before anything is written: a new row whose
 // fee month is not a month or is paid already (in the rows or stored
-// outside them), a new or changed row dated in a closed month.
+// outside them), a new or changed row whose amount no money column holds,
+// a new or changed row dated in a closed month.
 struct Refusal {
     int row = -1;
     QString column;    // the field to show

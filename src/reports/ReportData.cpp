@@ -1,11 +1,8 @@
 #include "reports/ReportData.h"
 
-#include "datastore/DbError.h"
 #include "datastore/NamedParameters.h"
 #include "datastore/PrintTable.h"
-#include "datastore/Query.h"
 #include "datastore/Session.h"
-#include "reports/ReportError.h"
 #include "reports/TemplateStatement.h"
 
 #include <QSqlError>
@@ -23,25 +20,11 @@ QVariantHash lowerKeys(const QVariantHash& params)
     return out;
 }
 
-QString engineMessage(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-// A statement the read-only guard stopped was trying to write: that is the
-// template's fault and is said so; any other failure is the engine's.
-[[noreturn]] void fail(const QString& engineMessage, const ReportTemplate& layout, const QString& where)
-{
-    if (engineMessage.contains(QLatin1String("readonly")))
-        throw ReportError(TemplateStatement::writeRefused(layout.fileName, where));
-    throw DbError(engineMessage);
-}
-
-// Runs a read-only statement, keeping only the columns the template
-// mentions; the rows stream from the engine, so unread columns never take
-// memory.
-ReportRowList readRows(Session& session, const QString& sql, const QVariantHash& binds, const ReportTemplate& layout,
-                       const QString& where)
+// Runs a read-only statement under the limit, handing each row to `onRow`
+// until it returns false; the rows stream from the engine.
+template <typename OnColumns, typename OnRow>
+void run(Session& session, const QString& sql, const QVariantHash& binds, const ReportTemplate& layout,
+         const QString& where, const TemplateStatement::Limit& limit, OnColumns onColumns, OnRow onRow)
 {
     const PositionalStatement statement = toPositional(sql);
     QSqlQuery query(session.database());
@@ -53,28 +36,60 @@ ReportRowList readRows(Session& session, const QString& sql, const QVariantHash&
         ok = query.exec();
     }
     if (!ok)
-        fail(engineMessage(query.lastError()), layout, where);
-    const QSqlRecord record = query.record();
-    auto columns = std::make_shared<ReportRow::Columns>();
-    QList<int> kept;
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i).toLower();
-        if (layout.mentionedWords.contains(name) && !columns->contains(name)) {
-            columns->insert(name, int(kept.size()));
-            kept << i;
-        }
-    }
-    ReportRowList rows;
+        TemplateStatement::failed(query.lastError(), layout.fileName, where);
+    onColumns(query.record());
+    TemplateStatement::Watch watch(limit, layout.fileName, where);
     while (query.next()) {
-        QVariantList values;
-        values.reserve(kept.size());
-        for (int i : kept)
-            values << query.value(i);
-        rows << ReportRow(columns, std::move(values));
+        watch.row();
+        if (!onRow(query))
+            return;
     }
     if (query.lastError().isValid())
-        throw DbError(engineMessage(query.lastError()));
+        TemplateStatement::failed(query.lastError(), layout.fileName, where);
+}
+
+// Keeps only the columns the template mentions, so unread columns never
+// take memory.
+ReportRowList readRows(Session& session, const QString& sql, const QVariantHash& binds, const ReportTemplate& layout,
+                       const QString& where, const TemplateStatement::Limit& limit)
+{
+    auto columns = std::make_shared<ReportRow::Columns>();
+    QList<int> kept;
+    ReportRowList rows;
+    run(
+        session, sql, binds, layout, where, limit,
+        [&](const QSqlRecord& record) {
+            for (int i = 0; i < record.count(); ++i) {
+                const QString name = record.fieldName(i).toLower();
+                if (layout.mentionedWords.contains(name) && !columns->contains(name)) {
+                    columns->insert(name, int(kept.size()));
+                    kept << i;
+                }
+            }
+        },
+        [&](const QSqlQuery& query) {
+            QVariantList values;
+            values.reserve(kept.size());
+            for (int i : kept)
+                values << query.value(i);
+            rows << ReportRow(columns, std::move(values));
+            return true;
+        });
     return rows;
+}
+
+// First column of the first row; no row is an empty value.
+QVariant readValue(Session& session, const QString& sql, const QVariantHash& binds, const ReportTemplate& layout,
+                   const QString& where, const TemplateStatement::Limit& limit)
+{
+    QVariant value;
+    run(
+        session, sql, binds, layout, where, limit, [](const QSqlRecord&) {},
+        [&](const QSqlQuery& query) {
+            value = query.value(0);
+            return false;
+        });
+    return value;
 }
 
 // The statement the data rules make of Print, its own values bound under
@@ -105,7 +120,8 @@ QString printStatement(const ReportTemplate& layout, QVariantHash& binds)
 
 }
 
-ReportRows fetch(Session& session, const ReportTemplate& layout, const QVariantHash& params)
+ReportRows fetch(Session& session, const ReportTemplate& layout, const QVariantHash& params,
+                 const TemplateStatement::Limit& limit)
 {
     ReportRows result;
     result.extra = lowerKeys(params);
@@ -115,23 +131,16 @@ ReportRows fetch(Session& session, const ReportTemplate& layout, const QVariantH
     if (layout.sql.isEmpty()) {
         QVariantHash binds = result.extra;
         const QString sql = printStatement(layout, binds);
-        result.rows = readRows(session, sql, lowerKeys(binds), layout, rowsWhere);
+        result.rows = readRows(session, sql, lowerKeys(binds), layout, rowsWhere, limit);
     } else {
         TemplateStatement::check(layout.sql, layout.fileName, rowsWhere);
-        result.rows = readRows(session, layout.sql, result.extra, layout, rowsWhere);
+        result.rows = readRows(session, layout.sql, result.extra, layout, rowsWhere, limit);
     }
 
     for (auto it = layout.lookups.begin(); it != layout.lookups.end(); ++it) {
         const QString where = QStringLiteral("data.lookups 의 %1").arg(it.key());
         TemplateStatement::check(it.value(), layout.fileName, where);
-        Query lookup(session, it.value());
-        for (const QString& name : lookup.parameterNames())
-            lookup.setValue(name, result.extra.value(name.toLower()));
-        try {
-            result.extra.insert(it.key().toLower(), lookup.scalar());
-        } catch (const DbError& error) {
-            fail(error.message(), layout, where);
-        }
+        result.extra.insert(it.key().toLower(), readValue(session, it.value(), result.extra, layout, where, limit));
     }
     return result;
 }

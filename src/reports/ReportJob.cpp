@@ -47,17 +47,36 @@ QString templatePath(const QString& fileName)
     return ProgramFolder::file(QStringLiteral("report/") + withoutFolder(fileName));
 }
 
+namespace {
+
+ReportDocument buildLoaded(Session& session, const ReportRequest& request, ReportTemplate& layout)
+{
+    if (!request.windowTitle.isEmpty())
+        layout.title = request.windowTitle;
+    if (!layout.sections.isEmpty())
+        return ReportSections::build(session, layout, request.params, loadTemplate, request.limit);
+    const ReportRows data = ReportData::fetch(session, layout, request.params, request.limit);
+    return ReportLayout::lay(layout, data.rows, data.extra);
+}
+
+}
+
 ReportDocument build(Session& session, const ReportRequest& request)
 {
     if (!request.connect.isEmpty() && request.connect.compare(connectionString(), Qt::CaseInsensitive) != 0)
         throw ReportError(QStringLiteral("데이터 원본 '%1' 에 연결할 수 없습니다.").arg(request.connect));
     ReportTemplate layout = loadTemplate(request.reportFileName);
-    if (!request.windowTitle.isEmpty())
-        layout.title = request.windowTitle;
-    if (!layout.sections.isEmpty())
-        return ReportSections::build(session, layout, request.params, loadTemplate);
-    const ReportRows data = ReportData::fetch(session, layout, request.params);
-    return ReportLayout::lay(layout, data.rows, data.extra);
+    try {
+        return buildLoaded(session, request, layout);
+    } catch (const ReportCancelled&) {
+        throw;
+    } catch (const ReportError& error) {
+        // An expression is checked where it is laid out, without knowing
+        // its file; the person still needs to know which file to open.
+        if (error.message().contains(layout.fileName))
+            throw;
+        throw ReportError(QStringLiteral("보고서 양식 %1 에서 %2").arg(layout.fileName, error.message()), error.detail());
+    }
 }
 
 }

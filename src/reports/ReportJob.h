@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/PageModel.h"
+#include "reports/TemplateStatement.h"
 
 #include <QString>
 #include <QVariantHash>
@@ -16,12 +17,14 @@ struct ReportRequest {
     QString connect;              // "dsn=Quenmar2000"; empty: the template's own (the program's data)
     int destination = Preview;
     QVariantHash params;          // built-in layouts' statement values
+    TemplateStatement::Limit limit;   // rows and time a template statement may take; the screen's stop button
 };
 
 namespace ReportJob {
 QString connectionString();                        // "dsn=" + the data-source name
 QString templatePath(const QString& fileName);     // program folder + "report/" + name
-// Loads the template and lays it out over its data. Throws ReportError for a
-// missing or broken template or an unknown connection, DbError for the data.
+// Loads the template and lays it out over its data. Throws ReportError, naming
+// the template, for a missing, broken or failing template or an unknown
+// connection; ReportCancelled when the request's limit says stop.
 ReportDocument build(Session& session, const ReportRequest& request);
 }

@@ -20,7 +20,8 @@ bool shown(const ReportSection& section, const QVariantHash& params)
 
 }
 
-ReportDocument build(Session& session, const ReportTemplate& document, const QVariantHash& params, const Loader& load)
+ReportDocument build(Session& session, const ReportTemplate& document, const QVariantHash& params, const Loader& load,
+                     const TemplateStatement::Limit& limit)
 {
     ReportDocument out;
     out.title = document.title;
@@ -38,7 +39,7 @@ ReportDocument build(Session& session, const ReportTemplate& document, const QVa
         else if (layout.pageSize != out.pageSize)
             throw ReportError(QStringLiteral("보고서 양식 %1 의 부분들은 용지 크기와 방향이 같아야 합니다.")
                                   .arg(document.title.isEmpty() ? section.name : document.title));
-        const ReportRows data = ReportData::fetch(session, layout, params);
+        const ReportRows data = ReportData::fetch(session, layout, params, limit);
         ReportDocument part = ReportLayout::layUnnumbered(layout, data.rows, data.extra);
         for (ReportPage& page : part.pages) {
             page.section = index;

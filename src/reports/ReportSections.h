@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/PageModel.h"
 #include "reports/ReportTemplate.h"
+#include "reports/TemplateStatement.h"
 
 #include <QVariantHash>
 
@@ -13,5 +14,6 @@ class Session;
 // count the whole document, {sectionPage}/{sectionPages} the section.
 namespace ReportSections {
 using Loader = std::function<ReportTemplate(const QString& name)>;
-ReportDocument build(Session& session, const ReportTemplate& document, const QVariantHash& params, const Loader& load);
+ReportDocument build(Session& session, const ReportTemplate& document, const QVariantHash& params, const Loader& load,
+                     const TemplateStatement::Limit& limit = {});
 }

@@ -20,9 +20,9 @@ public:
 
     const QString& fileName() const { return fileName_; }
 
-    [[noreturn]] void fail(const QString& what) const
+    [[noreturn]] void fail(const QString& what, const QString& detail = {}) const
     {
-        throw ReportError(QStringLiteral("보고서 양식 %1 을(를) 읽을 수 없습니다: %2").arg(fileName_, what));
+        throw ReportError(QStringLiteral("보고서 양식 %1 을(를) 읽을 수 없습니다: %2").arg(fileName_, what), detail);
     }
 
     // A misspelt key would silently do nothing; keys starting with "_" are
@@ -433,7 +433,8 @@ ReportTemplate ReportTemplate::parse(const QByteArray& text, const QString& file
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        parser.fail(QStringLiteral("%1 (위치 %2)").arg(error.errorString()).arg(error.offset));
+        parser.fail(QStringLiteral("JSON 문법이 틀렸습니다 (위치 %1). 쉼표, 따옴표, 괄호를 확인하십시오").arg(error.offset),
+                    error.errorString());
     if (!document.isObject())
         parser.fail(QStringLiteral("양식 전체가 { } 로 묶여 있어야 합니다"));
     return fromObject(parser, document.object(), true);
@@ -442,7 +443,9 @@ ReportTemplate ReportTemplate::parse(const QByteArray& text, const QString& file
 ReportTemplate ReportTemplate::load(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         throw ReportError(QStringLiteral("보고서 양식 %1 이(가) 없습니다.").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("보고서 양식 %1 을(를) 열 수 없습니다.").arg(path), file.errorString());
     return parse(file.readAll(), QFileInfo(path).fileName());
 }

@@ -1,6 +1,11 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
+class QSqlError;
 class Session;
 
 // Statements written in a template (its rows, its lookups) only read: the
@@ -14,6 +19,39 @@ namespace TemplateStatement {
 void check(const QString& sql, const QString& templateName, const QString& where);
 // The engine's refusal of a write under query-only mode, as the same message.
 QString writeRefused(const QString& templateName, const QString& where);
+
+// What the engine refused, said in Korean and naming the template and the
+// statement: an unknown column or table, a statement that is not allowed, a
+// broken statement. The engine's own words become the detail.
+[[noreturn]] void failed(const QSqlError& error, const QString& templateName, const QString& where);
+
+// A hand-written statement may never end (a recursive WITH without its end
+// condition) and would hold printing while its rows fill memory, so every
+// statement runs under a limit of rows and time, and the person printing
+// may stop it (`cancelled` is asked a few times a second while it runs).
+struct Limit {
+    qint64 maxRows = 500000;
+    std::chrono::milliseconds maxTime{60000};
+    std::function<bool()> cancelled;
+};
+
+// Watches one statement: row() after every row read. Throws ReportError
+// naming the template past the limit, ReportCancelled when stopped.
+class Watch {
+public:
+    Watch(const Limit& limit, const QString& templateName, const QString& where);
+    void row();
+
+private:
+    void check();
+
+    const Limit& limit_;
+    QString templateName_;
+    QString where_;
+    QElapsedTimer running_;
+    qint64 lastAsked_ = 0;
+    qint64 rows_ = 0;
+};
 
 // Query-only mode for the life of the object.
 class ReadOnly {

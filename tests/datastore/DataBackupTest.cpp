@@ -1,14 +1,19 @@
 #include "datastore/DataBackup.h"
 #include "datastore/DbError.h"
+#include "datastore/InUseMark.h"
 #include "datastore/Query.h"
 #include "datastore/SchemaUpgrade.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,50 @@ TEST_F(DataBackupTest, AFailedOrRefusedCopyLeavesTheKeptCopyAsItWas)
     EXPECT_EQ(bytesOf(target), before);
     EXPECT_EQ(data.count(QStringLiteral("T_회원")), 300);
     EXPECT_THROW(DataBackup::copyTo(data.session(), data.session().filePath()), DbError);
+}
+
+// A copy cut off half-way (the program killed, the power gone) leaves its
+// ".part" as large as the data file, and its journal. The next copy into the
+// folder removes such leftovers, whatever name they were meant for, but not
+// one another copy of the program is writing at this moment, nor a ".part"
+// that is not a copy of ours.
+TEST_F(DataBackupTest, HalfWrittenCopiesAreRemovedByTheNextCopy)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray dataBytes = bytesOf(data.session().filePath());
+    struct Leftover {
+        const char* name;
+        QByteArray bytes;
+        bool beingWritten;
+        bool kept;
+    };
+    const Leftover leftovers[] = {
+        {"Quenmar2000.db.part", dataBytes, false, false},
+        {"월말보관.db.part", dataBytes.left(dataBytes.size() / 3), false, false},
+        {"막시작.db.part", QByteArray(), false, false},
+        {"지금보관중.db.part", dataBytes, true, true},
+        {"영화.mp4.part", QByteArray("not a copy of ours").repeated(100), false, true},
+    };
+    std::vector<std::unique_ptr<InUseMark>> writing;
+    for (const Leftover& leftover : leftovers) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(leftover.name));
+        for (const QString& file : {path, path + QStringLiteral("-journal")}) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(leftover.bytes);
+        }
+        if (leftover.beingWritten)
+            writing.push_back(std::make_unique<InUseMark>(path));
+    }
+
+    DataBackup::copyTo(data.session(), target);
+
+    for (const Leftover& leftover : leftovers) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(leftover.name));
+        EXPECT_EQ(QFileInfo::exists(path), leftover.kept) << leftover.name;
+        EXPECT_EQ(QFileInfo::exists(path + QStringLiteral("-journal")), leftover.kept) << leftover.name;
+    }
+    EXPECT_NE(bytesOf(target), QByteArray("the copy kept last week"));
 }
 
 }

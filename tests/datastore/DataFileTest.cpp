@@ -4,6 +4,7 @@
 #include "datastore/TableColumns.h"
 #include "support/TestData.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,93 @@ TEST(DataFile, UnusableFilesAreRefusedByNameAndLeftUntouched)
         EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), folderBefore) << c.what;
         QFile::setPermissions(QFileInfo(file).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+QByteArray sha256Of(const QString& path)
+{
+    return QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
+}
+
+// The file and its journal as a crash in the middle of a save leaves them:
+// the save wrote more than the engine's cache holds, so changed pages are
+// already in the file and their old contents in a hot journal beside it.
+void leaveInterruptedSave(const QString& path)
+{
+    const QString writer = path + QStringLiteral(".writer");
+    QFile::copy(path, writer);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crashing"));
+        db.setDatabaseName(writer);
+        ASSERT_TRUE(db.open());
+        QSqlQuery sql(db);
+        for (const char* statement : {"PRAGMA journal_mode = DELETE", "PRAGMA cache_size = 8", "BEGIN",
+                                      "CREATE TABLE half_saved (data BLOB)",
+                                      "INSERT INTO half_saved SELECT randomblob(2000) FROM "
+                                      "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) SELECT i FROM n)"})
+            ASSERT_TRUE(sql.exec(QString::fromUtf8(statement))) << statement;
+        // The power goes here.
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(writer, path));
+        ASSERT_TRUE(QFile::copy(writer + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+        sql.exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crashing"));
+    QFile::remove(writer);
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0);
+}
+
+struct Interrupted {
+    const char* what;
+    std::function<void(const QString& file)> make;
+    const char* refusal;   // nullptr: the file is ours and opens
+};
+
+// A journal left by a crash is rolled back only once the file has shown it
+// is ours and not too new: before that, neither the file nor the journal
+// may change by a byte, however hot the journal.
+TEST(DataFile, AFileWithAnInterruptedSaveIsCheckedBeforeItsJournalIsRolledBack)
+{
+    const Interrupted cases[] = {
+        {"other program's file",
+         [](const QString& f) { runRaw(f, {"CREATE TABLE songs (title TEXT)", "INSERT INTO songs VALUES ('아리랑')"}); },
+         "다른 프로그램"},
+        {"newer version",
+         [](const QString& f) {
+             makeDataFile(f);
+             runRaw(f, {QStringLiteral("PRAGMA user_version = %1").arg(SchemaUpgrade::latestVersion() + 1)});
+         },
+         "새로운 버전"},
+        {"this program's file", [](const QString& f) { makeDataFile(f); }, nullptr},
+    };
+    for (const Interrupted& c : cases) {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("Data")));
+        const QString file = dir.filePath(QStringLiteral("Data/Quenmar2000.db"));
+        const QString journal = file + QStringLiteral("-journal");
+        c.make(file);
+        leaveInterruptedSave(file);
+        const QByteArray fileBefore = sha256Of(file);
+        const QByteArray journalBefore = sha256Of(journal);
+
+        Session session(file, QStringLiteral("afterCrash"));
+        if (!c.refusal) {
+            ASSERT_NO_THROW(session.open()) << c.what;
+            EXPECT_EQ(Query(session, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'half_saved'")).scalar().toInt(), 0)
+                << c.what;
+            EXPECT_EQ(Query(session, QStringLiteral("SELECT 회원명 FROM T_회원")).scalar().toString(), QStringLiteral("홍길동"));
+            continue;
+        }
+        try {
+            session.open();
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.refusal))) << c.what << ": " << error.message().toStdString();
+        }
+        EXPECT_FALSE(session.isOpen()) << c.what;
+        EXPECT_EQ(sha256Of(file), fileBefore) << c.what;
+        EXPECT_EQ(sha256Of(journal), journalBefore) << c.what;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "common/ProgramFolder.h"
 #include "datastore/DataBackup.h"
 #include "datastore/DbError.h"
+#include "datastore/FileFailure.h"
+#include "datastore/InUseMark.h"
 #include "datastore/Query.h"
 #include "datastore/SchemaUpgrade.h"
 #include "support/TestData.h"
@@ -11,6 +13,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +127,46 @@ TEST_F(DataRestoreTest, UnfitCopiesAndABusyDataFileAreRefusedUntouched)
     reading.close();
     EXPECT_EQ(memberNames(data.session()), (QStringList{"보관", "둘째", "나중"}));
     EXPECT_EQ(QDir(QFileInfo(dataFile).absolutePath()).entryList({QStringLiteral("*복구전*")}), QStringList());
+}
+
+// A copy of the program that is running but doing nothing at the moment
+// still has the data file: the restore waits until every copy has ended.
+TEST_F(DataRestoreTest, ARunningProgramKeepsTheRestoreAwayEvenWhenIdle)
+{
+    data.session().close();
+    struct Holder {
+        const char* what;
+        std::function<std::function<void()>()> hold;   // returns the release
+    };
+    const Holder holders[] = {
+        {"the program's session, idle",
+         [&] {
+             data.session().open();
+             return [&] { data.session().close(); };
+         }},
+        {"the program's mark alone",
+         [&] {
+             auto mark = std::make_shared<InUseMark>(dataFile);
+             return [mark]() mutable { mark.reset(); };
+         }},
+    };
+    for (const Holder& holder : holders) {
+        SCOPED_TRACE(holder.what);
+        std::function<void()> release = holder.hold();
+        try {
+            DataRestore::restore(copy, dataFile, kNow);
+            ADD_FAILURE() << "restored";
+        } catch (const FileFailure& refused) {
+            EXPECT_TRUE(refused.text().startsWith(QStringLiteral("자료를 복구할 수 없습니다."))) << refused.message().toStdString();
+            EXPECT_TRUE(refused.why().contains(QStringLiteral("프로그램이 데이터 파일을 열어 두고 있습니다"))) << refused.message().toStdString();
+        }
+        release();
+        EXPECT_EQ(QDir(QFileInfo(dataFile).absolutePath()).entryList({QStringLiteral("*복구전*")}), QStringList());
+        data.session().open();
+        EXPECT_EQ(memberNames(data.session()), (QStringList{"보관", "둘째", "나중"}));
+        data.session().close();
+    }
+    EXPECT_NO_THROW(DataRestore::restore(copy, dataFile, kNow));
 }
 
 // Backup, change, restore: the rows are the backup's again, and the replaced

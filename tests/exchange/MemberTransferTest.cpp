@@ -22,6 +22,19 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What the joining dojang stores of rows as they left: a blank text is '',
+// a blank code stays NULL.
+QList<QVariantList> asArriving(const Section& section, QList<QVariantList> rows)
+{
+    const QStringList columns = section.carriedColumns();
+    for (QVariantList& row : rows)
+        for (const Field& field : section.fields)
+            if (const qsizetype at = columns.indexOf(field.column);
+                at >= 0 && field.kind == Kind::Text && !field.column.endsWith(QStringLiteral("코드")) && row[at].isNull())
+                row[at] = QString(QLatin1String(""));
+    return rows;
+}
+
 // One leaver with a row in every table: a Hangul name at its width, a Latin
 // name, a remark with a comma and a line break, NULL and zero dates, and
 // halves that round to the even neighbour.
@@ -144,7 +157,7 @@ TEST(MemberTransfer, ExportedTraineeArrivesWithEveryCarriedRow)
     EXPECT_EQ(enrolled.name, QStringLiteral("남궁민수아"));
     for (const Section& section : sections()) {
         EXPECT_FALSE(leaving[section.table].isEmpty()) << section.table.toStdString();
-        EXPECT_EQ(rowsOf(to, section, enrolled.memberNumber), leaving[section.table]) << section.table.toStdString();
+        EXPECT_EQ(rowsOf(to, section, enrolled.memberNumber), asArriving(section, leaving[section.table])) << section.table.toStdString();
     }
     Query member(to.session(), "SELECT * FROM T_회원 WHERE 회원번호 = '200907002'");
     member.open();
@@ -177,6 +190,7 @@ TEST(MemberTransfer, ImportsOfOneMonthTakeTheNextFreeNumbers)
     to.exec("INSERT INTO T_회원 (회원번호, 회원명) VALUES ('200905001', '기존')");
     to.exec("INSERT INTO T_수련비납부 (회원번호, 년월분, 납부액) VALUES ('200905002', '200905', 50000)");
     const QString first = MemberTransfer::enrol(to.session(), contents, Clock::today()).memberNumber;
+    contents[0][0][QStringLiteral("주민등록번호")] = QStringLiteral("020304-4056789");   // his sister
     const QString second = MemberTransfer::enrol(to.session(), contents, Clock::today()).memberNumber;
     EXPECT_EQ(first, QStringLiteral("200905003"));
     EXPECT_EQ(second, QStringLiteral("200905004"));
@@ -192,6 +206,89 @@ int rowsEverywhere(TestData& data)
     for (const Section& section : sections())
         rows += data.count(section.table);
     return rows;
+}
+
+// The same file read twice, or another copy of it: the trainee is enrolled
+// once and the second reading says who he is, writing nothing. Without a
+// resident number his name, birth date and first joining date tell him
+// apart; once he has left here he may come back with a new file.
+TEST(MemberTransfer, ATraineeEnrolledAlreadyIsNotEnrolledTwice)
+{
+    Contents contents;
+    {
+        TestData from;
+        fillLeaver(from, kLeaver);
+        from.exec("UPDATE T_회원 SET 생년월일 = '2001-02-03'");
+        contents = decode(encode(MemberTransfer::read(from.session(), kLeaver)));
+    }
+    Contents withoutResident = contents;
+    withoutResident[0][0].remove(QStringLiteral("주민등록번호"));
+    Contents otherBirthday = withoutResident;
+    otherBirthday[0][0][QStringLiteral("생년월일")] = QStringLiteral("2001-02-04");
+    Contents dashless = contents;
+    dashless[0][0][QStringLiteral("주민등록번호")] = QStringLiteral("0102033045678");
+
+    struct Case {
+        const char* name;
+        const Contents& first;
+        const Contents& second;
+        bool twice;
+    };
+    const Case cases[] = {
+        {"same file", contents, contents, false},
+        {"resident number written without its dash", contents, dashless, false},
+        {"no resident number: name, birth date and first joining", withoutResident, withoutResident, false},
+        {"no resident number, another birth date", withoutResident, otherBirthday, true},
+    };
+    for (const Case& c : cases) {
+        TestData to;
+        const MemberTransfer::Enrolled first = MemberTransfer::enrol(to.session(), c.first, QDate(2009, 5, 20));
+        const int before = rowsEverywhere(to);
+        if (c.twice) {
+            EXPECT_NO_THROW(MemberTransfer::enrol(to.session(), c.second, QDate(2009, 5, 20))) << c.name;
+            EXPECT_EQ(to.count("T_회원"), 2) << c.name;
+            continue;
+        }
+        try {
+            MemberTransfer::enrol(to.session(), c.second, QDate(2009, 5, 20));
+            ADD_FAILURE() << c.name << ": enrolled twice";
+        } catch (const UserError& refused) {
+            EXPECT_EQ(refused.message(), MemberTransfer::alreadyEnrolledMessage(first)) << c.name;
+            EXPECT_TRUE(refused.message().contains(first.memberNumber)) << c.name;
+            EXPECT_TRUE(refused.message().contains(QStringLiteral("남궁민수아"))) << c.name;
+        }
+        EXPECT_EQ(rowsEverywhere(to), before) << c.name;
+
+        // Once he has left, a new file enrols him again.
+        to.exec("UPDATE T_회원 SET 퇴관일 = '2009-06-30'");
+        EXPECT_NO_THROW(MemberTransfer::enrol(to.session(), c.second, QDate(2009, 7, 1))) << c.name;
+    }
+}
+
+// Blank texts arrive as '', one value for "nothing" with what is typed here;
+// a blank code stays NULL, naming no row of its list.
+TEST(MemberTransfer, BlankTextsArriveEmptyAndBlankCodesNull)
+{
+    Contents contents;
+    {
+        TestData from;
+        fillLeaver(from, kLeaver);
+        from.exec("UPDATE T_회원 SET 학교 = NULL, 반 = '  ', 부별코드 = NULL, 급품코드 = ''");
+        contents = decode(encode(MemberTransfer::read(from.session(), kLeaver)));
+    }
+    TestData to;
+    const QString number = MemberTransfer::enrol(to.session(), contents, QDate(2009, 5, 20)).memberNumber;
+    Query member(to.session(), "SELECT 학교, 반, 부별코드, 급품코드 FROM T_회원 WHERE 회원번호 = :n");
+    member.setText("n", number);
+    member.open();
+    ASSERT_TRUE(member.first());
+    EXPECT_FALSE(member.isNull("학교"));
+    EXPECT_EQ(member.text("학교"), QString());
+    EXPECT_FALSE(member.isNull("반"));
+    EXPECT_TRUE(member.isNull("부별코드"));
+    EXPECT_TRUE(member.isNull("급품코드"));
+    EXPECT_EQ(to.scalar("SELECT COUNT(*) FROM T_가족사항 WHERE 직업 = '' AND 비고 = ''").toInt(), 1);
+    EXPECT_EQ(to.scalar("SELECT COUNT(*) FROM T_결석 WHERE 비고 IS NULL OR 비고2 IS NULL").toInt(), 0);
 }
 
 // Mutated files: each is read whole and enrolled, or refused with nothing
@@ -219,6 +316,7 @@ TEST(MemberTransfer, RefusedFilesWriteNothing)
         try {
             MemberTransfer::enrol(to.session(), decode(bytes), QDate(2009, 5, 20));
             EXPECT_GT(rowsEverywhere(to), before);
+            to.exec("UPDATE T_회원 SET 퇴관일 = '2009-05-21'");   // gone again: the next copy is no duplicate
         } catch (const Refused&) {
             ++refusedFiles;
             EXPECT_EQ(rowsEverywhere(to), before);

@@ -1,10 +1,19 @@
+#include "cashbook/CashBook.h"
+#include "common/FieldText.h"
+#include "common/NumberFormat.h"
+#include "datastore/CachedTable.h"
 #include "datastore/Query.h"
 #include "fees/DocumentCounter.h"
 #include "fees/FeePayments.h"
+#include "fees/FeeRegister.h"
+#include "fees/FeeSettlement.h"
 #include "fees/HeadcountTally.h"
+#include "members/CardFees.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -97,6 +106,106 @@ TEST_F(FeePaymentsTest, DeletingEitherSideDeletesTheOther)
     FeePayments::remove(data.session(), QStringLiteral("200903002"), QStringLiteral("200903"));
     EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 0);
     EXPECT_EQ(data.count(QStringLiteral("T_금전출납")), 0);
+}
+
+// Whoever calls it, no writer of money stores an amount the columns cannot
+// hold or a negative one (which would count as money paid back): each
+// refuses it by name before anything is written.
+TEST_F(FeePaymentsTest, EveryMoneyWriterRefusesAnAmountOutsideTheColumnsBeforeWriting)
+{
+    data.exec(QStringLiteral("INSERT INTO T_회원 (회원번호, 회원명, 입관일) VALUES ('200903001', '홍길동', '2009-03-01')"));
+    FeePayments::add(data.session(), payment("200903001", "200903", QDate(2009, 3, 5)));
+    CashBook::add(data.session(), QDate(2009, 3, 5), {QStringLiteral("운영비"), QStringLiteral("전기료"), false, QStringLiteral("100"), {}});
+    const auto everything = [this] {
+        return data.column(QStringLiteral("SELECT 회원번호 || '/' || 년월분 || '/' || 납부일자 || '/' || 납부액 FROM T_수련비납부")) +
+               cashLines();
+    };
+    const QStringList before = everything();
+
+    const auto registerRow = [](qint64 amount) {
+        FeeRegister::Row row;
+        row.memberNumber = QStringLiteral("200903001");
+        row.memberName = QStringLiteral("홍길동");
+        row.paidOn = QDate(2009, 4, 5);
+        row.amount = amount;
+        row.feeMonth = QStringLiteral("200904");
+        row.ticked = true;
+        row.marker = FeeRegister::Marker::Proposed;
+        return row;
+    };
+    const auto storedRow = [&registerRow](qint64 amount) {
+        FeeRegister::Row row = registerRow(amount);
+        row.paidOn = QDate(2009, 3, 5);
+        row.storedMonth = row.feeMonth = QStringLiteral("200903");
+        row.storedAmount = 120000;
+        row.marker = FeeRegister::Marker::None;
+        return row;
+    };
+    using Writer = std::function<void(qint64)>;
+    const QList<std::pair<const char*, Writer>> writers = {
+        {"payment", [&](qint64 a) { FeePayments::add(data.session(), payment("200903001", "200904", QDate(2009, 4, 5), a)); }},
+        {"correction", [&](qint64 a) { FeePayments::correct(data.session(), payment("200903001", "200903", QDate(2009, 3, 5), a)); }},
+        {"register entry", [&](qint64 a) { QList<FeeRegister::Row> rows{registerRow(a)}; FeeRegister::confirmEntry(data.session(), rows); }},
+        {"register correction", [&](qint64 a) { QList<FeeRegister::Row> rows{storedRow(a)}; FeeRegister::confirmCorrection(data.session(), rows); }},
+        {"settlement", [&](qint64 a) { QList<FeeRegister::Row> rows{registerRow(a)}; FeeSettlement::confirm(data.session(), rows); }},
+        {"cash line", [&](qint64 a) {
+             CashBook::add(data.session(), QDate(2009, 3, 6), {QStringLiteral("운영비"), QStringLiteral("x"), true, QString::number(a), {}});
+         }},
+        {"cash line change", [&](qint64 a) {
+             CashBook::change(data.session(), QDate(2009, 3, 5), 2, {QStringLiteral("운영비"), QStringLiteral("x"), true, QString::number(a), {}});
+         }},
+        {"card fee tab", [&](qint64 a) {
+             std::unique_ptr<CachedTable> rows = CardFees::table(data.session());
+             CardFees::read(data.session(), *rows, QStringLiteral("200903001"), 2009);
+             const int row = rows->appendRow();
+             CardFees::fillNewRow(*rows, row, QStringLiteral("200903001"), a, QDate(2009, 4, 5));
+             const CardFees::Refusal refusal = CardFees::check(data.session(), *rows, QStringLiteral("200903001"));
+             EXPECT_EQ(refusal.row, row);
+             EXPECT_EQ(refusal.column, QStringLiteral("납부액"));
+             Transaction transaction(data.session());
+             rows->write();   // the rule below the tab refuses it all the same
+             transaction.commit();
+         }},
+    };
+    for (const qint64 amount : {qint64(-5000), qint64(-1), qint64(2147483648), qint64(99999999999)}) {
+        for (const auto& [name, write] : writers) {
+            try {
+                write(amount);
+                ADD_FAILURE() << name << " stored " << amount;
+            } catch (const FeeRegister::RowRefused& refused) {
+                EXPECT_TRUE(refused.message().contains(NumberFormat::won(amount))) << name << refused.message().toStdString();
+                EXPECT_EQ(refused.field, FeeRegister::Field::Amount);
+            } catch (const UserError& refused) {
+                EXPECT_TRUE(refused.message().contains(NumberFormat::won(amount))) << name << refused.message().toStdString();
+            }
+            EXPECT_EQ(everything(), before) << name << " " << amount;
+        }
+    }
+    EXPECT_EQ(FieldText::moneyRefusal(-5000),
+              QStringLiteral("금액 -5,000원은 입력할 수 없습니다.\r\r금액은 0원에서 2,147,483,647원 사이로 입력하세요."));
+    // The bounds themselves are stored.
+    FeePayments::add(data.session(), payment("200903001", "200904", QDate(2009, 4, 5), 2147483647));
+    FeePayments::add(data.session(), payment("200903001", "200905", QDate(2009, 5, 5), 0));
+    EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 3);
+}
+
+// No remark is one value, '', on the payment and its cash line alike,
+// whether the remark was never set or typed empty.
+TEST_F(FeePaymentsTest, APaymentWithoutARemarkStoresEmptyTextOnBothSides)
+{
+    Payment none = payment("200903001", "200903", QDate(2009, 3, 5));
+    none.remark = QString();
+    Payment typedEmpty = payment("200903002", "200903", QDate(2009, 3, 5));
+    typedEmpty.remark = QStringLiteral("");
+    FeePayments::add(data.session(), none);
+    FeePayments::add(data.session(), typedEmpty);
+    Payment corrected = payment("200903002", "200903", QDate(2009, 3, 5), 90000);
+    corrected.remark = QString();
+    FeePayments::correct(data.session(), corrected);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM T_수련비납부 WHERE 비고 = ''")).toInt(), 2);
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM T_금전출납 WHERE 적요 = ''")).toInt(), 2);
+    CashBook::add(data.session(), QDate(2009, 3, 5), {QStringLiteral("운영비"), QStringLiteral("전기료"), false, QStringLiteral("100"), QString()});
+    EXPECT_EQ(data.scalar(QStringLiteral("SELECT COUNT(*) FROM T_금전출납 WHERE 적요 IS NULL")).toInt(), 0);
 }
 
 TEST_F(FeePaymentsTest, AFailedCashLineLeavesNoPayment)

@@ -47,7 +47,8 @@ protected:
         rows->setValue(row, QStringLiteral("년월분"), QLatin1String(month));
         return row;
     }
-    // "month day amount remark" of every payment of 홍길동.
+    // "month day amount remark" of every payment of 홍길동; "-" for a NULL
+    // remark (the fixture's, as older files hold them), "" for one saved without.
     QStringList payments()
     {
         return data.column(QStringLiteral("SELECT 년월분 || ' ' || 납부일자 || ' ' || 납부액 || ' ' || COALESCE(비고, '-') "
@@ -167,8 +168,8 @@ TEST_F(CardFeesTest, TwoMonthsPaidOnOneDayGetTwoCashLinks)
     addRow("200905", "2009-03-10", 100000);
     addRow("200906", "2009-03-10", 110000);
     save();
-    EXPECT_EQ(cashLines().mid(5), QStringList({QStringLiteral("2009-03-10/1/200901001-0001/100000/-"),
-                                               QStringLiteral("2009-03-10/2/200901001-0002/110000/-")}));
+    EXPECT_EQ(cashLines().mid(5), QStringList({QStringLiteral("2009-03-10/1/200901001-0001/100000/"),
+                                               QStringLiteral("2009-03-10/2/200901001-0002/110000/")}));
     EXPECT_EQ(data.column(QStringLiteral("SELECT DISTINCT 대항목 || ' ' || 소항목 FROM T_금전출납 WHERE 일자 = '2009-03-10'")),
               QStringList{QStringLiteral("수련비 홍길동")});
 }
@@ -189,10 +190,10 @@ TEST_F(CardFeesTest, ADeletionAtOnceLeavesTheOtherPendingRowsToTheSave)
 
     save();
     EXPECT_EQ(payments().mid(2), QStringList({QStringLiteral("200902 2009-02-03 100000 계좌"),
-                                              QStringLiteral("200904 2009-03-10 120000 -")}));
+                                              QStringLiteral("200904 2009-03-10 120000 ")}));
     EXPECT_EQ(cashLines().mid(2), QStringList({QStringLiteral("2009-02-03/1/200901001-0001/100000/계좌"),
                                                QStringLiteral("2009-03-02/1/200901002-0001/90000/-"),
-                                               QStringLiteral("2009-03-10/1/200901001-0001/120000/-")}));
+                                               QStringLiteral("2009-03-10/1/200901001-0001/120000/")}));
     // The deletion is not undone by a later cancel.
     rows->cancel();
     EXPECT_EQ(rowOf("200903"), -1);

@@ -6,11 +6,15 @@
 #include "support/TestData.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -69,6 +73,95 @@ TEST_F(ReportDataTest, TemplateStatementsOnlyReadAndNameTheTemplate)
     }
     EXPECT_FALSE(QFile::exists(attached));
     // The session writes again once the template has been read.
+    data.exec(QStringLiteral("INSERT INTO Print (seqno, f01) VALUES (1, '쓰기')"));
+    EXPECT_EQ(data.count(QStringLiteral("Print")), 1);
+}
+
+// Whatever stops a template, the person printing reads in Korean which file
+// and what is wrong; the engine's own words are only the detail.
+TEST_F(ReportDataTest, TemplateErrorsNameTheTemplateInKorean)
+{
+    struct Case {
+        const char* json;
+        const char* says;
+        const char* detail;   // what the engine said, kept apart
+    };
+    const QByteArray detail = R"("detail": { "height": 5, "elements": [ { "field": "x", "at": [0, 0, 50, 5] } ] })";
+    const Case cases[] = {
+        {R"({ "data": { "sql": "SELECT nosuch AS x FROM Print" }, DETAIL })", "data.sql 에 없는 칸 'nosuch'", "no such column"},
+        {R"({ "data": { "lookups": { "x": "SELECT nosuch FROM Print" } }, DETAIL })", "data.lookups 의 x 에 없는 칸 'nosuch'", "no such column"},
+        {R"({ "data": { "sql": "SELECT x FROM 없는표" }, DETAIL })", "data.sql 에 없는 표 '없는표'", "no such table"},
+        {R"({ "data": { "sql": "SELECT 1 AS x; -- 끝" }, DETAIL })", "data.sql 에 문장이 둘 이상", "not an error"},
+        {R"({ "data": { "sql": "SELECT load_extension('x') AS x" }, DETAIL })", "data.sql 은(는) 양식에서 쓸 수 없는 일", "not authorized"},
+        {R"({ "data": { "sql": "SELECT (1 AS x" }, DETAIL })", "data.sql 을(를) 실행할 수 없습니다", "syntax error"},
+        {R"({ "data": { "sql": "SELECT 1 AS x" }, DETAIL )", "을(를) 읽을 수 없습니다: JSON 문법이 틀렸습니다", ""},
+        {R"({ "data": { "sql": "SELECT 1 AS x" }, "detail": { "elements": [ { "field": "x", "at": [0, 0, 50, 5] } ] } })",
+         "을(를) 읽을 수 없습니다: detail 의 height 가 없습니다", nullptr},
+        {R"({ "data": { "sql": "SELECT 1 AS x" }, "detail": { "height": 5, "elements": [ { "expr": "x +", "at": [0, 0, 50, 5] } ] } })",
+         "식 'x +' 을(를) 계산할 수 없습니다", nullptr},
+    };
+    for (const Case& c : cases) {
+        writeTemplate(QStringLiteral("틀림.rpt"), QByteArray(c.json).replace("DETAIL", detail));
+        try {
+            build(QStringLiteral("틀림.rpt"));
+            ADD_FAILURE() << c.json;
+        } catch (const ReportError& error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("보고서 양식 틀림.rpt "))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+            EXPECT_FALSE(error.message().contains(QRegularExpression(QStringLiteral("[A-Za-z]{4,} [a-z]{2,}"))))
+                << "engine words in the message: " << error.message().toStdString();
+            if (c.detail)
+                EXPECT_TRUE(error.detail().contains(QString::fromUtf8(c.detail))) << error.detail().toStdString();
+        }
+    }
+}
+
+// A statement that never ends is stopped, by its rows or by its time, and
+// the message names the template; a stop asked for ends it quietly.
+TEST_F(ReportDataTest, EndlessStatementsStopWithinTheLimit)
+{
+    const QString endless = QStringLiteral("WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM r) SELECT x FROM r");
+    struct Case {
+        QString data;
+        qint64 maxRows;
+        int maxMs;
+        const char* says;
+    };
+    const Case cases[] = {
+        {QStringLiteral(R"("sql": "%1")").arg(endless), 100000, 60000, "data.sql 이(가) 100,000 행을 넘게 읽어 멈추었습니다"},
+        // Few rows, slowly: the time stops it.
+        {QStringLiteral(R"("sql": "%1 WHERE x % 200000 = 0")").arg(endless), 100000, 300, "data.sql 이(가) 0.3 초 안에 끝나지 않아"},
+    };
+    for (const Case& c : cases) {
+        writeTemplate(QStringLiteral("끝없음.rpt"), QStringLiteral(R"({ "data": { %1 }, "detail": { "height": 5, "elements": [ { "field": "x", "at": [0, 0, 50, 5] } ] } })")
+                                                      .arg(c.data).toUtf8());
+        ReportRequest request{QStringLiteral("끝없음.rpt"), {}, {}, 0, {}};
+        request.limit.maxRows = c.maxRows;
+        request.limit.maxTime = std::chrono::milliseconds(c.maxMs);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            ReportJob::build(data.session(), request);
+            ADD_FAILURE() << c.says;
+        } catch (const ReportCancelled&) {
+            ADD_FAILURE() << "stopped as if asked: " << c.says;
+        } catch (const ReportError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("보고서 양식 끝없음.rpt 의 "))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("WITH RECURSIVE"))) << error.message().toStdString();
+        }
+        EXPECT_LT(timer.elapsed(), c.maxMs + 5000) << c.says;
+    }
+
+    // The default limit also holds, and a stop asked for ends the statement.
+    writeTemplate(QStringLiteral("끝없음.rpt"), QStringLiteral(R"({ "data": { "sql": "%1" }, "detail": { "height": 5, "elements": [ { "field": "x", "at": [0, 0, 50, 5] } ] } })")
+                                                  .arg(endless).toUtf8());
+    EXPECT_THROW(build(QStringLiteral("끝없음.rpt")), ReportError);
+    ReportRequest stopped{QStringLiteral("끝없음.rpt"), {}, {}, 0, {}};
+    stopped.limit.maxRows = std::numeric_limits<qint64>::max();
+    stopped.limit.cancelled = [] { return true; };
+    EXPECT_THROW(ReportJob::build(data.session(), stopped), ReportCancelled);
+    // The session reads and writes as before.
     data.exec(QStringLiteral("INSERT INTO Print (seqno, f01) VALUES (1, '쓰기')"));
     EXPECT_EQ(data.count(QStringLiteral("Print")), 1);
 }
@@ -145,6 +238,23 @@ TEST_F(ReportToolTest, SaysInKoreanWhatStopsIt)
     const Run twoStatements = run(data.folder(), {QStringLiteral("b.rpt"), data.folder() + QStringLiteral("/b.pdf")});
     EXPECT_EQ(twoStatements.exitCode, 1);
     EXPECT_TRUE(twoStatements.errors.contains(QStringLiteral("b.rpt 의 data.sql 에 문장이 둘 이상"))) << twoStatements.errors.toStdString();
+
+    struct Broken {
+        const char* name;
+        const char* json;
+        const char* says;
+    };
+    const Broken broken[] = {
+        {"c.rpt", R"J({ "data": { "sql": "SELECT nosuch AS f01 FROM Print" } })J", "c.rpt 의 data.sql 에 없는 칸 'nosuch'"},
+        {"d.rpt", R"J({ "data": { "sql": "SELECT 1 AS f01" )J", "d.rpt 을(를) 읽을 수 없습니다: JSON 문법이 틀렸습니다"},
+        {"e.rpt", R"J({ "data": { "lookups": { "x": "SELECT load_extension('x')" } } })J", "e.rpt 의 data.lookups 의 x 은(는) 양식에서 쓸 수 없는 일"},
+    };
+    for (const Broken& b : broken) {
+        writeTemplate(QString::fromUtf8(b.name), b.json);
+        const Run failed = run(data.folder(), {QString::fromUtf8(b.name), data.folder() + QStringLiteral("/x.pdf")});
+        EXPECT_EQ(failed.exitCode, 1) << b.name;
+        EXPECT_TRUE(failed.errors.contains(QStringLiteral("보고서 양식 ") + QString::fromUtf8(b.says))) << failed.errors.toStdString();
+    }
 
     const Run printed = run(data.folder(), {QStringLiteral("a.rpt"), data.folder() + QStringLiteral("/a.pdf")});
     EXPECT_EQ(printed.exitCode, 0) << printed.errors.toStdString();

@@ -82,6 +82,23 @@ TEST_F(DataMaintenanceScreensTest, BackupFromTheMenuCopiesTheDataFileWhereChosen
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// A backup cut off last time (the program killed half-way) left a copy as
+// large as the data file beside the chosen one; the next start removes it.
+TEST_F(DataMaintenanceScreensTest, TheNextStartRemovesTheHalfWrittenCopyOfABackupCutOff)
+{
+    main->close();
+    main.reset();
+    flushDeletes();
+    const QString part = ProgramFolder::file(QStringLiteral("backup/Quenmar2000.db.part"));
+    ASSERT_TRUE(QFile::copy(data.session().filePath(), part));
+    ASSERT_TRUE(QFile::copy(data.session().filePath(), part + QStringLiteral("-journal")));
+
+    start(QDate(2009, 6, 10));
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_FALSE(QFile::exists(part + QStringLiteral("-journal")));
+    EXPECT_TRUE(data.session().isOpen());
+}
+
 // Only Yes ends the program; then the data file is released before the
 // restore program is started from the program folder, and a failed start is
 // told.

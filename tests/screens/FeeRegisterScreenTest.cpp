@@ -151,6 +151,43 @@ TEST_F(FeeRegisterScreenTest, RefusalsAreShownAndNothingIsSaved)
     EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")), 0);
 }
 
+// Something typed that no payment can hold is named, never taken for a
+// missing fee; nothing is saved and the entry stays open on the amount.
+TEST_F(FeeRegisterScreenTest, AnAmountOutsideTheColumnIsNamedAndNothingIsSaved)
+{
+    start(QDate(2009, 5, 10));
+    FeeScreen* s = openWithPeriod(QDate(2009, 5, 1), QDate(2009, 5, 10));
+    click(s, "btnNew");
+    tick(s, 0);
+    const struct {
+        const char* typed;
+        const char* named;
+    } amounts[] = {{"-5000", "금액 -5,000원은 입력할 수 없습니다."},
+                   {"2147483648", "금액 2,147,483,648원은 입력할 수 없습니다."},
+                   {"99,999,999,999", "금액 99,999,999,999원은 입력할 수 없습니다."},
+                   {"12a", "금액 \"12a\"은 입력할 수 없습니다."}};
+    for (const auto& a : amounts) {
+        shown.clear();
+        s->listModel()->setData(s->listModel()->index(0, FeeScreen::Amount), QString::fromUtf8(a.typed));
+        click(s, "btnOk");
+        ASSERT_EQ(texts().size(), 1) << a.typed;
+        EXPECT_TRUE(texts().first().startsWith(QString::fromUtf8(a.named))) << texts().first().toStdString();
+        EXPECT_EQ(s->mode(), Mode::Entry);
+        EXPECT_EQ(s->findChild<QTableView*>(QStringLiteral("grdRegister"))->currentIndex(), s->listModel()->index(0, FeeScreen::Amount));
+    }
+    shown.clear();
+    s->listModel()->setData(s->listModel()->index(0, FeeScreen::Amount), QString());
+    click(s, "btnOk");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("수련비를 입력하세요.")});
+    EXPECT_EQ(data.count(QStringLiteral("T_수련비납부")) + data.count(QStringLiteral("T_금전출납")), 0);
+
+    // Saved without a remark: '' on the payment and its cash line.
+    s->listModel()->setData(s->listModel()->index(0, FeeScreen::Amount), QStringLiteral("130000"));
+    click(s, "btnOk");
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 납부액 || '/' || quote(비고) FROM T_수련비납부")), QStringList{"130000/''"});
+    EXPECT_EQ(data.column(QStringLiteral("SELECT 입금액 || '/' || quote(적요) FROM T_금전출납")), QStringList{"130000/''"});
+}
+
 TEST_F(FeeRegisterScreenTest, LookUpCorrectAndDelete)
 {
     start(QDate(2009, 5, 10));

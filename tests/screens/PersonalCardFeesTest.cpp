@@ -166,8 +166,8 @@ TEST_F(PersonalCardFeesTest, DeleteWritesAtOnceAfterItsQuestionAndLeavesThePendi
     EXPECT_TRUE(screen->isEditing());
 
     click(screen, "btnOk");
-    EXPECT_EQ(payments().last(), QStringLiteral("200904 2009-03-10 100000 -"));
-    EXPECT_EQ(cashLines().last(), QStringLiteral("2009-03-10/1/200901001-0001/100000/-"));
+    EXPECT_EQ(payments().last(), QStringLiteral("200904 2009-03-10 100000 "));   // saved without a remark: ''
+    EXPECT_EQ(cashLines().last(), QStringLiteral("2009-03-10/1/200901001-0001/100000/"));
 }
 
 TEST_F(PersonalCardFeesTest, ACancelledEditKeepsTheDeletionAndDropsTheNewRow)

@@ -3,7 +3,12 @@
 #include "kit/Messages.h"
 #include "support/TestData.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +26,7 @@ protected:
     {
         Messages::setPresenter([this](const Messages::Shown& shown, QMessageBox::StandardButtons) {
             messages << shown.text;
+            details << shown.detail;
             return QMessageBox::Ok;
         });
         ReportPrinter::setDialogAnswer([this](QPrinter&) {
@@ -55,6 +61,7 @@ protected:
     TestData data;
     const QString paper = data.folder() + QStringLiteral("/printer.pdf");
     QStringList messages;
+    QStringList details;
     int dialogs = 0;
     bool dialogAnswer = true;
 };
@@ -103,6 +110,55 @@ TEST_F(ReportPrintingTest, APrinterErrorIsAMessageAndAFailure)
     preview->printDocument();
     EXPECT_EQ(printed.count(), 0);
     EXPECT_EQ(messages.size(), 2);
+}
+
+// A template that cannot run is a message naming it, in Korean, with what
+// the engine said behind the details; nothing is printed.
+TEST_F(ReportPrintingTest, ATemplateErrorNamesTheTemplateWithTheEngineWordsAsDetail)
+{
+    QDir().mkpath(data.folder() + QStringLiteral("/report"));
+    QFile file(data.folder() + QStringLiteral("/report/없는칸.rpt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "data": { "sql": "SELECT nosuch AS f01 FROM Print" }, "detail": { "height": 5, "elements": [ { "field": "f01", "at": [0, 0, 50, 5] } ] } })");
+    file.close();
+    const ReportRequest broken{QStringLiteral("REPORT\\없는칸.rpt"), {}, {}, ReportRequest::Printer, {}};
+    EXPECT_EQ(ReportPrinter::run(nullptr, data.session(), broken).outcome, ReportPrinter::Outcome::Failed);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("보고서 양식 없는칸.rpt 의 data.sql 에 없는 칸 'nosuch'"))) << messages[0].toStdString();
+    EXPECT_TRUE(details[0].contains(QStringLiteral("no such column"))) << details[0].toStdString();
+    EXPECT_EQ(pagesOnPaper(), 0);
+}
+
+// The busy box stops a statement that would run on: nothing is printed and
+// no message follows the person's own stop.
+TEST_F(ReportPrintingTest, TheBusyBoxStopsAnEndlessTemplate)
+{
+    QDir().mkpath(data.folder() + QStringLiteral("/report"));
+    QFile file(data.folder() + QStringLiteral("/report/끝없음.rpt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "data": { "sql": "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM r) SELECT x FROM r WHERE x % 100000 = 0" },
+                  "detail": { "height": 5, "elements": [ { "field": "x", "at": [0, 0, 50, 5] } ] } })");
+    file.close();
+    ReportRequest endless{QStringLiteral("끝없음.rpt"), {}, {}, ReportRequest::Printer, {}};
+    endless.limit.maxTime = std::chrono::milliseconds(30000);
+    int boxesSeen = 0;
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(widget); box && box->isVisible()) {
+                ++boxesSeen;
+                box->cancel();
+            }
+    });
+    stopper.start(50);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(ReportPrinter::run(nullptr, data.session(), endless).outcome, ReportPrinter::Outcome::Cancelled);
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_GE(boxesSeen, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(pagesOnPaper(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }

@@ -173,6 +173,32 @@ TEST_F(TransferScreensTest, ArrivingTraineeIsEnrolledAndHisFileRemoved)
     EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM T_결석 WHERE 회원번호 = '200906001'").toInt(), 1);
 }
 
+// Two copies of one file: the second says who the trainee is already, adds
+// no member and, like any refused file, stays in the folder.
+TEST_F(TransferScreensTest, ASecondCopyOfAnEnrolledFileIsRefusedAndKept)
+{
+    put(QStringLiteral("a.txt"), TransferFormat::encode(arriving()));
+    put(QStringLiteral("b.txt"), TransferFormat::encode(arriving()));
+    QWidget* screen = open(QStringLiteral("온라인입관자료"), QStringLiteral("TransferInScreen"));
+    ASSERT_NE(screen, nullptr);
+    auto* files = screen->findChild<QTableView*>(QStringLiteral("lstFiles"));
+    files->selectRow(0);
+    click(screen, "btnRegister");
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("입관 처리가 되었습니다.")});
+    const int members = data.count("T_회원");
+
+    shown.clear();
+    files->selectRow(0);
+    click(screen, "btnRegister");
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts().first().startsWith(QStringLiteral("이미 입관 처리된 수련생입니다."))) << texts().first().toStdString();
+    EXPECT_TRUE(texts().first().contains(QStringLiteral("박도착 (회원번호 200906001)"))) << texts().first().toStdString();
+    EXPECT_EQ(data.count("T_회원"), members);
+    EXPECT_EQ(data.scalar("SELECT COUNT(*) FROM T_결석").toInt(), 1);
+    EXPECT_TRUE(QFile::exists(incoming(QStringLiteral("b.txt"))));
+    EXPECT_EQ(screen->findChild<QTableView*>(QStringLiteral("lstEnrolled"))->model()->rowCount(), 1);
+}
+
 TEST_F(TransferScreensTest, FaultyFileIsRefusedAndKept)
 {
     QByteArray bytes = TransferFormat::encode(arriving());

@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/NumberFormat.h"
 #include "common/ProgramFolder.h"
+#include "datastore/FileFailure.h"
 #include "exchange/DataRestore.h"
 #include "kit/ActionGuard.h"
 #include "kit/Messages.h"
@@ -29,6 +30,22 @@ QString chooseCopyFile(QWidget* parent, const QString& folder)
         return copyChooser()(parent, folder);
     return QFileDialog::getOpenFileName(parent, QStringLiteral("복구할 보관 자료를 선택하세요"), folder,
                                         QStringLiteral("Quenmar Data File (*.db)"));
+}
+
+// A copy refused or a restore failed is told in the restore's own words;
+// what the engine said waits behind the box's details button.
+bool restoreAction(QWidget* window, const std::function<void()>& action)
+{
+    bool done = false;
+    guardedAction(window, [&] {
+        try {
+            action();
+            done = true;
+        } catch (const FileFailure& failure) {
+            Messages::failure(window, failure.text(), failure.detail());
+        }
+    });
+    return done;
 }
 
 QLabel* valueLabel(const QString& objectName, QWidget* parent)
@@ -94,7 +111,7 @@ void RestoreWindow::chooseCopy()
     btnRestore->setEnabled(false);
     for (QLabel* label : {lblFile, lblKeptAt, lblMembers})
         label->clear();
-    guardedAction(this, [&] { showFacts(chosen); });
+    restoreAction(this, [&] { showFacts(chosen); });
 }
 
 void RestoreWindow::showFacts(const QString& copy)
@@ -114,7 +131,7 @@ void RestoreWindow::restoreCopy()
         != QMessageBox::Yes)
         return;
     QString kept;
-    if (!guardedAction(this, [&] {
+    if (!restoreAction(this, [&] {
             kept = DataRestore::restore(copy_, ProgramFolder::dataFile(), QDateTime(Clock::today(), QTime::currentTime()));
         }))
         return;

@@ -49,12 +49,12 @@ QString markerText(FeeRegister::Marker marker)
     return {};
 }
 
-// Blank is "no amount"; anything else that is not a whole number is too,
-// and the confirmation stops on it.
-// Amounts are whole won within the payment column, shown with separators.
+// Blank is "no amount". Any whole number is read as typed, so that the
+// register names one outside the payment column; text that is no number
+// is refused here, naming what was typed.
 std::optional<qint64> amountOf(const QString& typed)
 {
-    return FieldText::wholeNumber(typed);
+    return FieldText::wholeNumber(typed, FieldText::kAnyWhole);
 }
 
 QString amountText(std::optional<qint64> amount)
@@ -302,6 +302,11 @@ void FeeScreen::confirm()
     readEdits();
     FeeRegister::Outcome outcome;
     try {
+        for (int row = 0; row < rows_.size(); ++row) {
+            const QString typed = model_->item(row, Amount)->text();
+            if (rows_[row].ticked && !rows_[row].amount && !FieldText::isBlankNumber(typed))
+                throw FeeRegister::RowRefused(FieldText::moneyRefusal(typed), QStringLiteral("확인요망"), row, FeeRegister::Field::Amount);
+        }
         outcome = mode_ == Mode::Entry ? FeeRegister::confirmEntry(desk_.session(), rows_)
                                        : FeeRegister::confirmCorrection(desk_.session(), rows_);
     } catch (const FeeRegister::RowRefused& refused) {

@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "common/UserError.h"
 #include "datastore/Session.h"
+#include "reports/ReportError.h"
 #include "reports/ReportJob.h"
 #include "reports/ReportPainter.h"
 
@@ -64,6 +65,11 @@ int main(int argc, char** argv)
         if (!ReportPainter::writePdf(document, args[2]))
             throw UserError(QStringLiteral("%1 을(를) 쓸 수 없습니다.").arg(args[2]));
         std::printf("%s: %lld page(s)\n", qPrintable(args[2]), static_cast<long long>(document.pages.size()));
+    } catch (const ReportError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        if (!error.detail().isEmpty())
+            std::fprintf(stderr, "자세히: %s\n", qPrintable(error.detail()));
+        return 1;
     } catch (const UserError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

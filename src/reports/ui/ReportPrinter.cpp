@@ -1,15 +1,20 @@
 #include "reports/ui/ReportPrinter.h"
 
 #include "common/UserError.h"
+#include "reports/ReportError.h"
 #include "reports/ReportPainter.h"
 #include "reports/ui/ReportPreview.h"
 #include "kit/Messages.h"
 
+#include <QApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+
+#include <memory>
 
 namespace ReportPrinter {
 namespace {
@@ -69,13 +74,59 @@ bool paintAll(QPrinter& printer, const ReportDocument& document)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+// While a template's statements run: the busy cursor, and once reading
+// takes a moment a box whose button stops it (a template's statement may
+// run long, or not end at all).
+class BusyReading {
+public:
+    BusyReading(QWidget* parent, const QString& templateName) : parent_(parent), templateName_(templateName)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyReading() { QApplication::restoreOverrideCursor(); }
+    BusyReading(const BusyReading&) = delete;
+    BusyReading& operator=(const BusyReading&) = delete;
+
+    // Asked now and then while a statement runs.
+    bool cancelled()
+    {
+        if (!box_) {
+            box_ = std::make_unique<QProgressDialog>(
+                QStringLiteral("보고서 양식 %1 의 자료를 읽고 있습니다.").arg(templateName_), QStringLiteral("취  소"), 0, 0, parent_);
+            box_->setWindowTitle(QStringLiteral("인쇄 준비"));
+            box_->setWindowModality(Qt::WindowModal);
+            box_->setMinimumDuration(300);
+            box_->setValue(0);
+        }
+        QCoreApplication::processEvents();
+        return box_->wasCanceled();
+    }
+
+private:
+    QWidget* parent_;
+    QString templateName_;
+    std::unique_ptr<QProgressDialog> box_;
+};
+
 }
 
 Started run(QWidget* parent, Session& session, const ReportRequest& request)
 {
     ReportDocument document;
     try {
-        document = ReportJob::build(session, request);
+        BusyReading busy(parent, request.reportFileName);
+        ReportRequest watched = request;
+        if (!watched.limit.cancelled)
+            watched.limit.cancelled = [&busy] { return busy.cancelled(); };
+        document = ReportJob::build(session, watched);
+    } catch (const ReportCancelled&) {
+        return {Outcome::Cancelled, nullptr};
+    } catch (const ReportError& error) {
+        if (error.detail().isEmpty())
+            Messages::error(parent, error.message());
+        else
+            Messages::failure(parent, error.message(), error.detail());
+        return {};
     } catch (const UserError& error) {
         Messages::error(parent, error.message());
         return {};
